@@ -89,6 +89,10 @@ struct SeatEval {
   std::array<i16, 4> SuitsByLength{};
 };
 
+/// The stored bidding settings of both sides: 35 16-bit values as kept in the settings
+/// file; the bidding engine gives them their meaning.
+using BidSettingsBlock = std::array<i16, 35>;
+
 /// Everything the engines read about the current board.
 struct GameState {
   BoardState board;
