@@ -1,0 +1,21 @@
+#pragma once
+// A message for the user, handed back by the core as data: the screen shows it as a
+// modal message box with this title, text, icon and button set.
+
+#include <string>
+
+namespace kelvara {
+
+enum class NoticeIcon { None, Stop, Exclamation, Information, Question };
+enum class NoticeButtons { Ok, YesNo, AbortRetryIgnore };
+
+struct Notice {
+  std::string title;
+  std::string text;
+  NoticeIcon icon = NoticeIcon::None;
+  NoticeButtons buttons = NoticeButtons::Ok;
+
+  bool operator==(const Notice&) const = default;
+};
+
+}  // namespace kelvara
