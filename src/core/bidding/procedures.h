@@ -1,0 +1,74 @@
+#pragma once
+// The decision procedures the dispatcher chooses from, one per role and stage. Each
+// takes the seat to call and returns a call code. All but OpeningCall and
+// PenaltyDoubleCall end by passing their result through CheckBidLimits.
+//
+// Procedures that are not built yet live in not_yet_built.cpp, where each returns
+// Pass and marks itself in the trace. A family of procedures, once built, moves out
+// of that file into its own (opening_bids.cpp, opener_rebid_minor.cpp, ...).
+
+#include "bidding/bid_context.h"
+
+namespace kelvara {
+
+/// A decision procedure: the call for `seat`.
+using BidProcedure = i16 (*)(BidContext& ctx, int seat);
+
+/// The opening bid or Pass, while nobody has bid yet.
+i16 OpeningCall(BidContext& ctx, int seat);
+/// The call of the partner of a seat that reopened the bidding, at its first turn after it.
+i16 BalancerPartnerFirstCall(BidContext& ctx, int seat);
+/// The opener's second call.
+i16 OpenerSecondCall(BidContext& ctx, int seat);
+/// The opener's third and later calls.
+i16 OpenerLaterCall(BidContext& ctx, int seat);
+/// The responder's first call after the opening.
+i16 ResponderFirstCall(BidContext& ctx, int seat);
+/// The responder's second call.
+i16 ResponderSecondCall(BidContext& ctx, int seat);
+/// The responder's third and later calls.
+i16 ResponderLaterCall(BidContext& ctx, int seat);
+/// An opponent's first action over the opening: an overcall, a takeout double or Pass.
+i16 OpponentEntryCall(BidContext& ctx, int seat);
+/// The overcaller's second call.
+i16 OvercallerSecondCall(BidContext& ctx, int seat);
+/// The overcaller's partner's first call.
+i16 AdvancerFirstCall(BidContext& ctx, int seat);
+/// The overcaller's partner's second call.
+i16 AdvancerSecondCall(BidContext& ctx, int seat);
+/// The takeout doubler's second call.
+i16 DoublerSecondCall(BidContext& ctx, int seat);
+/// The takeout doubler's partner's first call.
+i16 DoublerAdvancerFirstCall(BidContext& ctx, int seat);
+/// The takeout doubler's partner's second call.
+i16 DoublerAdvancerSecondCall(BidContext& ctx, int seat);
+/// What a chosen Pass becomes after the two previous calls were passes.
+i16 PassOutSeatCall(BidContext& ctx, int seat);
+/// What a chosen Pass becomes against a high contract of the opponents: Double or Pass.
+i16 PenaltyDoubleCall(BidContext& ctx, int seat);
+
+/// The procedures the dispatcher runs, by name. The engine uses DefaultProcedures();
+/// a test may put its own in to watch the dispatcher alone.
+struct ProcedureTable {
+  BidProcedure OpeningCall;
+  BidProcedure BalancerPartnerFirstCall;
+  BidProcedure OpenerSecondCall;
+  BidProcedure OpenerLaterCall;
+  BidProcedure ResponderFirstCall;
+  BidProcedure ResponderSecondCall;
+  BidProcedure ResponderLaterCall;
+  BidProcedure OpponentEntryCall;
+  BidProcedure OvercallerSecondCall;
+  BidProcedure AdvancerFirstCall;
+  BidProcedure AdvancerSecondCall;
+  BidProcedure DoublerSecondCall;
+  BidProcedure DoublerAdvancerFirstCall;
+  BidProcedure DoublerAdvancerSecondCall;
+  BidProcedure PassOutSeatCall;
+  BidProcedure PenaltyDoubleCall;
+};
+
+/// The table of the game's own procedures.
+ProcedureTable DefaultProcedures();
+
+}  // namespace kelvara
