@@ -1,0 +1,104 @@
+#include "table/bid_box.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "table/card_painter.h"
+#include "table/table_layout.h"
+
+namespace kelvara::gui {
+namespace {
+
+// Button places inside the box, in twips: the levels in the first column, the strains in
+// the second (spades at the top), the other calls and "OK" in the third.
+constexpr int kRowStep = 450;
+constexpr int kButtonHeight = 405;
+constexpr int kLevelLeft = 0;
+constexpr int kLevelWidth = 600;
+constexpr int kStrainLeft = 780;
+constexpr int kStrainWidth = 720;
+constexpr int kOtherLeft = 1680;
+constexpr int kOtherWidth = 1320;
+constexpr int kOkRow = 6;
+
+// Suit order of the Command3DS buttons, top to bottom.
+constexpr int kSuitOfButton[4] = {Spades, Hearts, Diamonds, Clubs};
+
+QRect Cell(int left, int width, int row) {
+  return {left, kRowStep * row, width, kButtonHeight};
+}
+
+QIcon SuitIcon(int suit, qreal dpr) {
+  constexpr int kSize = 16;
+  QPixmap pixmap(static_cast<int>(kSize * dpr), static_cast<int>(kSize * dpr));
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillPath(SuitSymbolPath(suit, QRectF(1, 1, kSize - 2, kSize - 2)), SuitColor(suit));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+BidBox::BidBox(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("BidBox"));
+  const QRect box = BidBoxTwips();
+  resize(TwipsToPixels(QRect(QPoint(0, 0), box.size())).size());
+  for (int i = 0; i < 7; ++i) {
+    levels_[static_cast<std::size_t>(i)] =
+        AddButton(QStringLiteral("Command3DN%1").arg(i), QString::number(i + 1),
+                  Cell(kLevelLeft, kLevelWidth, i), BidButton::Level, i);
+  }
+  const qreal dpr = devicePixelRatioF();
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* button = AddButton(QStringLiteral("Command3DS%1").arg(i), QString(),
+                                    Cell(kStrainLeft, kStrainWidth, i), BidButton::Suit, i);
+    button->setIcon(SuitIcon(kSuitOfButton[i], dpr));
+    button->setIconSize(QSize(16, 16));
+    suits_[static_cast<std::size_t>(i)] = button;
+  }
+  noTrump_ = AddButton(QStringLiteral("Command3DNT"), QStringLiteral("NT"),
+                       Cell(kStrainLeft, kStrainWidth, 4), BidButton::NoTrump, 0);
+  double_ = AddButton(QStringLiteral("Command3DD"), QStringLiteral("D"), Cell(kOtherLeft, kOtherWidth, 0),
+                      BidButton::Double, 0);
+  redouble_ = AddButton(QStringLiteral("Command3DR"), QStringLiteral("R"), Cell(kOtherLeft, kOtherWidth, 1),
+                        BidButton::Redouble, 0);
+  pass_ = AddButton(QStringLiteral("Command3DPA"), QStringLiteral("PASS"), Cell(kOtherLeft, kOtherWidth, 2),
+                    BidButton::Pass, 0);
+  ok_ = AddButton(QStringLiteral("Command3DOK"), QStringLiteral("OK"), Cell(kOtherLeft, kOtherWidth, kOkRow),
+                  BidButton::Ok, 0);
+  ok_->setCheckable(false);
+}
+
+QPushButton* BidBox::AddButton(const QString& name, const QString& caption, const QRect& twips,
+                               BidButton kind, int index) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  button->setGeometry(TwipsToPixels(twips));
+  button->setFocusPolicy(Qt::NoFocus);
+  // Checked marks the current selection; the window sets it from the controller's view.
+  button->setCheckable(true);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  connect(button, &QPushButton::clicked, this, [this, button, kind, index] {
+    // The click itself does not change the mark: the next ShowSelection does.
+    if (button->isCheckable()) button->setChecked(!button->isChecked());
+    emit ButtonClicked(kind, index);
+  });
+  return button;
+}
+
+void BidBox::ShowSelection(const BidBoxView& view) {
+  for (int i = 0; i < 7; ++i)
+    levels_[static_cast<std::size_t>(i)]->setChecked(view.BidLevelSel == 10 * (i + 1));
+  for (int i = 0; i < 4; ++i)
+    suits_[static_cast<std::size_t>(i)]->setChecked(view.BidStrainSel == kSuitOfButton[i]);
+  noTrump_->setChecked(view.BidStrainSel == NoTrump);
+  double_->setChecked(view.BidOtherSel == Double);
+  redouble_->setChecked(view.BidOtherSel == Redouble);
+  pass_->setChecked(view.BidOtherSel == Pass);
+}
+
+}  // namespace kelvara::gui

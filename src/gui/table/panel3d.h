@@ -1,0 +1,16 @@
+#pragma once
+// A 3-D panel of the table: a raised grey frame around one line of centred text, used for
+// the auction cells, the board and play information, the seat labels and the prompt.
+
+#include <QLabel>
+
+namespace kelvara::gui {
+
+class Panel3D : public QLabel {
+  Q_OBJECT
+ public:
+  enum class Look { Raised, Sunken };
+  explicit Panel3D(QWidget* parent = nullptr, Look look = Look::Raised);
+};
+
+}  // namespace kelvara::gui
