@@ -1,0 +1,95 @@
+#pragma once
+// The two fixed-record data files in the start-up directory: reading a whole record with
+// its failure cases, writing it through a temporary file, and the little-endian fields
+// the records are made of.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/encodings.h"
+#include "model/notice.h"
+
+namespace kelvara {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// Why reading or writing a data file did not give a good record.
+enum class DataFileError {
+  None,        // the record was read or written (an empty or missing file reads as defaults)
+  Unreadable,  // the file exists but could not be opened or read, or could not be created
+  Short,       // the file is not empty but shorter than its record
+  BadValue,    // a field holds a value the game never writes
+  Unwritable,  // the record could not be written; the previous file is left as it was
+  Undeletable  // the saved match file exists but could not be deleted
+};
+
+/// A short English name of the error, for logs and tests.
+std::string_view DataFileErrorName(DataFileError error);
+
+/// What reading or writing a data file gave: the error and the message for the user.
+struct DataFileResult {
+  DataFileError error = DataFileError::None;
+  std::optional<Notice> notice;  // set whenever error is not None; title "エラー", OK only
+
+  /// True when the operation went through.
+  bool ok() const { return error == DataFileError::None; }
+};
+
+/// What a reader does when the file does not exist.
+enum class IfMissing {
+  Leave,       // read the defaults and create nothing (the command-line tool)
+  CreateEmpty  // create the empty file, as the game does at start-up and on resume
+};
+
+/// Path of a data file in the start-up directory: dir + "/" + name (just the name when
+/// dir is empty).
+std::string DataFilePath(const std::string& dir, std::string_view name);
+
+/// Reads the first `fileRecordLength` bytes of the file at `path` into `bytes`.
+/// A missing file gives no bytes (and is created empty with IfMissing::CreateEmpty); a
+/// file shorter than `recordSize` but not empty is an error of kind Short.
+DataFileResult ReadRecordBytes(const std::string& path, std::size_t recordSize, std::size_t fileRecordLength,
+                               IfMissing ifMissing, Bytes& bytes);
+
+/// Writes `record` padded with zeros to `fileRecordLength` bytes into a temporary file
+/// beside `path` and renames it over `path`; on any failure the old file is unchanged.
+DataFileResult WriteRecordBytes(const std::string& path, const Bytes& record, std::size_t fileRecordLength);
+
+/// The result for a record whose content is damaged: kind BadValue, or Short, with a
+/// message naming the file and `detail`.
+DataFileResult DamagedRecord(const std::string& path, DataFileError kind, const std::string& detail);
+
+/// Appends little-endian fields to a record.
+class RecordWriter {
+ public:
+  void I16(i16 v);
+  void I32(i32 v);
+  /// A fixed text of `width` one-byte characters: cut when longer, blanks on the right.
+  void FixedText(const std::string& text, std::size_t width);
+  void Raw(const std::uint8_t* data, std::size_t size);
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+
+/// Reads little-endian fields of a record in order. The caller checks the length first.
+class RecordReader {
+ public:
+  explicit RecordReader(const Bytes& bytes) : bytes_(bytes) {}
+  i16 I16();
+  i32 I32();
+  std::string FixedText(std::size_t width);
+  void Raw(std::uint8_t* out, std::size_t size);
+  std::size_t offset() const { return offset_; }
+
+ private:
+  const Bytes& bytes_;
+  std::size_t offset_ = 0;
+};
+
+}  // namespace kelvara
