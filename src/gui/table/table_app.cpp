@@ -1,0 +1,105 @@
+#include "table/table_app.h"
+
+#include "bidding/bid_settings.h"
+#include "bidding/bid_settings_dialogs.h"
+
+namespace kelvara::gui {
+namespace {
+
+// The commands handled so far; the others stay disabled.
+constexpr MenuId kHandledCommands[] = {
+    MenuId::GameStart,       MenuId::GameBuiltIn,     MenuId::GameNew,        MenuId::GameExit,
+    MenuId::BidNSSystem,     MenuId::BidNSConvention, MenuId::BidNSTreatment, MenuId::BidEWSystem,
+    MenuId::BidEWConvention, MenuId::BidEWTreatment,  MenuId::PlayClaim,      MenuId::PlayConcede,
+};
+
+}  // namespace
+
+TableApp::TableApp(std::string appDir, std::unique_ptr<RandomSource> random, TableEngines* engines)
+    : screen_(window_), random_(random ? std::move(random) : std::make_unique<ClockRandom>()) {
+  controller_ = std::make_unique<TableController>(screen_, *random_, std::move(appDir), engines);
+  for (MenuId id : kHandledCommands) window_.SetCommandAvailable(id, true);
+
+  connect(&window_, &TableWindow::MenuCommandTriggered, this, &TableApp::RunCommand);
+  connect(window_.Surface()->Bids(), &BidBox::ButtonClicked, this, &TableApp::BidButtonClicked);
+  connect(window_.Surface(), &TableSurface::HandImageClicked, this, [this](int seat, int slot, int) {
+    controller_->ClickCard(seat, slot);
+    Render();
+  });
+  connect(window_.Surface(), &TableSurface::TrickImageClicked, this, [this](int) {
+    controller_->ClickTable();
+    Render();
+  });
+  connect(window_.Surface(), &TableSurface::BackgroundClicked, this, [this] {
+    controller_->ClickTable();
+    Render();
+  });
+  connect(&window_, &TableWindow::Closing, this, [this] {
+    controller_->RequestStop();
+    controller_->ShutDown();
+  });
+}
+
+TableApp::~TableApp() = default;
+
+void TableApp::Start() {
+  window_.CentreOnScreen();
+  window_.show();
+  controller_->StartUp();
+  Render();
+}
+
+void TableApp::Render() {
+  window_.Render(controller_->Display());
+}
+
+void TableApp::BidButtonClicked(BidButton button, int index) {
+  switch (button) {
+    case BidButton::Level: controller_->ClickLevel(index); break;
+    case BidButton::Suit: controller_->ClickSuit(index); break;
+    case BidButton::NoTrump: controller_->ClickNoTrump(); break;
+    case BidButton::Double: controller_->ClickDouble(); break;
+    case BidButton::Redouble: controller_->ClickRedouble(); break;
+    case BidButton::Pass: controller_->ClickPass(); break;
+    case BidButton::Ok: controller_->ClickOk(); break;
+  }
+  Render();
+}
+
+void TableApp::ShowSettingsDialog(MenuId id) {
+  const bool eastWest =
+      id == MenuId::BidEWSystem || id == MenuId::BidEWConvention || id == MenuId::BidEWTreatment;
+  const int side = eastWest ? kSideEW : kSideNS;
+  BidSettingsBlock& block = controller_->MutableSettings().BidSettings;
+  std::unique_ptr<BidSettingsDialog> dialog;
+  switch (id) {
+    case MenuId::BidNSSystem:
+    case MenuId::BidEWSystem: dialog = std::make_unique<SystemDialog>(block, side, &window_); break;
+    case MenuId::BidNSConvention:
+    case MenuId::BidEWConvention: dialog = std::make_unique<ConventionsDialog>(block, side, &window_); break;
+    default: dialog = std::make_unique<TreatmentsDialog>(block, side, &window_); break;
+  }
+  // OK has written the block: the settings file is written and the seats get the new values.
+  if (dialog->exec() == QDialog::Accepted) controller_->SettingsChanged();
+}
+
+void TableApp::RunCommand(MenuId id) {
+  switch (id) {
+    case MenuId::GameStart: controller_->ResumeMatch(); break;
+    case MenuId::GameBuiltIn: controller_->StartBuiltInMatch(); break;
+    case MenuId::GameNew: controller_->StartNewMatch(); break;
+    case MenuId::GameExit: window_.close(); return;
+    case MenuId::BidNSSystem:
+    case MenuId::BidNSConvention:
+    case MenuId::BidNSTreatment:
+    case MenuId::BidEWSystem:
+    case MenuId::BidEWConvention:
+    case MenuId::BidEWTreatment: ShowSettingsDialog(id); break;
+    case MenuId::PlayClaim: controller_->Claim(); break;
+    case MenuId::PlayConcede: controller_->Concede(); break;
+    default: return;
+  }
+  Render();
+}
+
+}  // namespace kelvara::gui
