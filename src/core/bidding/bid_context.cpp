@@ -78,7 +78,7 @@ TraceScope BidContext::Enter(std::string_view procedure) {
   } else {
     TraceStep step;
     step.Procedure = std::string(procedure);
-    step.Depth = static_cast<int>(open_.size());
+    step.Depth = inner != nullptr ? inner->Depth + 1 : 0;
     trace_.Steps.push_back(std::move(step));
     open_.push_back(trace_.Steps.size() - 1);
   }

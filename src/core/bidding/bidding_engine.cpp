@@ -269,6 +269,7 @@ i16 BiddingEngine::ChooseCall(const GameState& state, int seat) {
       trace_.Replacement = "PenaltyDoubleCall";
     }
     if (replacement != nullptr) {
+      trace_.ReplacementStep = static_cast<int>(trace_.Steps.size());
       auto scope = ctx.Enter(trace_.Replacement);
       call = replacement(ctx, seat);
       trace_.Replaced = call;

@@ -27,6 +27,7 @@ struct CallTrace {
   std::vector<TraceStep> Steps;  // procedures in the order they were entered
   i16 Chosen = 0;                // the call the chosen procedure (or the row) gave
   std::string Replacement;       // "PassOutSeatCall" or "PenaltyDoubleCall" when a Pass was handed on
+  int ReplacementStep = -1;      // index in Steps where the replacement's own steps begin
   i16 Replaced = 0;              // the call after that replacement
   bool MadeLegal = false;        // the final check turned an unusable call into Pass
   i16 Result = 0;                // the call ChooseCall returned
