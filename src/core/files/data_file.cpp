@@ -17,13 +17,14 @@ namespace fs = std::filesystem;
 
 const char* const kErrorTitle = "エラー";
 
-DataFileResult Failure(DataFileError kind, const std::string& text) {
-  return {kind, Notice{kErrorTitle, text, NoticeIcon::None, NoticeButtons::Ok}};
+DataFileResult Failure(DataFileError kind, const std::string& text, const std::string& detail) {
+  return {kind, Notice{kErrorTitle, text, NoticeIcon::None, NoticeButtons::Ok}, detail};
 }
 
 // The system's own description of an error, after the path it concerns.
 DataFileResult SystemFailure(DataFileError kind, const std::string& path, const std::error_code& ec) {
-  return Failure(kind, path + ": " + ec.message());
+  const std::string text = path + ": " + ec.message();
+  return Failure(kind, text, text);
 }
 
 std::error_code LastError() {
@@ -139,7 +140,8 @@ DataFileResult WriteRecordBytes(const std::string& path, const Bytes& record, st
 }
 
 DataFileResult DamagedRecord(const std::string& path, DataFileError kind, const std::string& detail) {
-  return Failure(kind, path + "の内容が不正です。\n" + detail + "\n既定の値で続けます。");
+  return Failure(kind, path + "の内容が不正です。\n" + detail + "\n既定の値で続けます。",
+                 path + ": " + detail);
 }
 
 void RecordWriter::I16(i16 v) {

@@ -34,6 +34,7 @@ std::string_view DataFileErrorName(DataFileError error);
 struct DataFileResult {
   DataFileError error = DataFileError::None;
   std::optional<Notice> notice;  // set whenever error is not None; title "エラー", OK only
+  std::string detail;            // the file and the problem on one line, for tools and logs
 
   /// True when the operation went through.
   bool ok() const { return error == DataFileError::None; }

@@ -173,8 +173,8 @@ DataFileResult DeleteMatchFile(const std::string& appDir) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   if (!ec || ec == std::errc::no_such_file_or_directory) return {};
-  return {DataFileError::Undeletable,
-          Notice{"エラー", path + ": " + ec.message(), NoticeIcon::None, NoticeButtons::Ok}};
+  const std::string text = path + ": " + ec.message();
+  return {DataFileError::Undeletable, Notice{"エラー", text, NoticeIcon::None, NoticeButtons::Ok}, text};
 }
 
 }  // namespace kelvara
