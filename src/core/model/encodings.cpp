@@ -18,7 +18,10 @@ std::string CallText(int call) {
     default: break;
   }
   if (!IsBid(call)) return {};
-  return std::to_string(CallLevel(call)) + StrainLetter(CallStrain(call));
+  // Appended, not joined with +: GCC 12 at -O3 warns falsely on the joined form.
+  std::string text = std::to_string(CallLevel(call));
+  text += StrainLetter(CallStrain(call));
+  return text;
 }
 
 std::string SeatName(int seat) {
