@@ -18,16 +18,14 @@ constexpr int kHandLines = kBoardsPerMatch * 16;
 constexpr size_t kMaxLineLength = 64 * 1024;
 constexpr const char kSeatLetters[] = "NESW";
 
-std::string TwoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
-}
-
 void AppendBoardBlock(std::string& out, int boardNo, const BuiltInHandTable& table) {
   const bool inTable = boardNo >= 1 && boardNo <= kBoardsPerMatch;
-  // Str(n): a leading blank for a number that is not negative.
-  out += "# [HAND" + std::string(boardNo >= 0 ? " " : "") + std::to_string(boardNo) + "]" + kLineEnd;
+  // A number that is not negative is written with a leading blank.
+  out += "# [HAND";
+  if (boardNo >= 0) out += ' ';
+  out += std::to_string(boardNo);
+  out += "]";
+  out += kLineEnd;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     out += std::string("# ") + kSeatLetters[seat] + " DATA" + kLineEnd;
     for (int k = 1; k <= 4; ++k) {
@@ -73,8 +71,10 @@ DateTime LocalDateTime() {
 }
 
 std::string HandFileHeader(const DateTime& time) {
-  return "#" + TwoDigits(time.Month) + "-" + TwoDigits(time.Day) + "-" + std::to_string(time.Year) + " " +
-         TwoDigits(time.Hour) + ":" + TwoDigits(time.Minute) + ":" + TwoDigits(time.Second);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "#%02d-%02d-%04d %02d:%02d:%02d", time.Month, time.Day, time.Year, time.Hour,
+                time.Minute, time.Second);
+  return buf;
 }
 
 std::string HandFileText(const BuiltInHandTable& table, const DateTime& time) {
