@@ -108,7 +108,7 @@ TEST_F(AuctionFlowTest, TheEndOfTheAuctionDecidesContractDeclarerAndDoubles) {
     SCOPED_TRACE(cs.name);
     engines.script.clear();
     for (const auto& [n, call] : cs.computer) engines.Call(OpenRoom, n, call);
-    screen.messages.clear();
+    screen.ClearMessages();
     Start();
     controller->StartNewMatch();
     for (i16 call : cs.south) {
@@ -199,7 +199,7 @@ TEST_F(AuctionFlowTest, TheBidBoxRefusesIncompleteAndIllegalCallsAndSouthCallsAg
   };
   for (const auto& attempt : attempts) {
     SCOPED_TRACE(attempt.prompt);
-    screen.messages.clear();
+    screen.ClearMessages();
     attempt.clicks();
     EXPECT_EQ(c.Display().Panel3DMessage.Caption, attempt.prompt);
     c.ClickOk();
@@ -229,7 +229,7 @@ TEST_F(AuctionFlowTest, ADoubleClearsTheLevelChosenBeforeIt) {
   engines.Call(OpenRoom, 2, BidCode(1, Spades));  // East opens 1S
   Start();
   controller->StartNewMatch();
-  screen.messages.clear();
+  screen.ClearMessages();
   auto& c = *controller;
   c.ClickLevel(2);
   c.ClickDouble();
@@ -258,7 +258,7 @@ TEST_F(AuctionFlowTest, TheThirtySecondCallEndsTheAuctionAsPassedOut) {
   }
   Start();
   controller->StartNewMatch();
-  screen.messages.clear();
+  screen.ClearMessages();
   auto& c = *controller;
   for (int n = 3; n <= 31; n += 4) {
     ASSERT_EQ(c.Display().TableState, TableWaitCall) << "call " << n;

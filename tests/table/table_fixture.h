@@ -60,6 +60,12 @@ class ScriptedScreen : public Screen {
   }
   void SetBusyCursor(bool busy) override { busyCalls.push_back(busy); }
 
+  /// Forgets the messages recorded so far.
+  void ClearMessages() {
+    messages.clear();
+    atMessage.clear();
+  }
+
   /// Texts of the messages with the given title.
   std::vector<std::string> TextsTitled(const std::string& title) const {
     std::vector<std::string> out;
