@@ -1,0 +1,197 @@
+// kelvara-cli match: whole matches played headless through the table controller, the
+// engine standing in for South. One line per board, one line per match total.
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "cli/command.h"
+#include "files/settings_file.h"
+#include "model/random_source.h"
+#include "scoring/scoring.h"
+#include "table/screen.h"
+#include "table/table_controller.h"
+
+namespace kelvara::cli {
+namespace {
+
+const std::vector<std::string> kValued = {"--seed", "--matches", "--hands", "--settings", "--dir"};
+
+// The game's questions are answered as a player who wants the match to go on would:
+// Yes to starting a match and to saving the log, Ignore to a failed log line. Errors
+// and hand check findings go to standard error.
+class HeadlessScreen final : public Screen {
+ public:
+  HeadlessScreen(std::string handFile, std::ostream& err) : handFile_(std::move(handFile)), err_(err) {}
+  void Repaint(const DisplayState& /*display*/) override {}
+  MessageAnswer ShowMessage(const MessageBox& box) override {
+    if (box.Title == "エラー" || box.Title == "HandCheck") {
+      err_ << "kelvara-cli match: " << box.Text << "\n";
+      ++errors_;
+    }
+    switch (box.Buttons) {
+      case MessageButtons::YesNo: return MessageAnswer::Yes;
+      case MessageButtons::AbortRetryIgnore: return MessageAnswer::Ignore;
+      case MessageButtons::Ok: break;
+    }
+    return MessageAnswer::Ok;
+  }
+  std::optional<std::string> ChooseOpenFile(const OpenFileDialog& /*dialog*/) override { return handFile_; }
+  void SetBusyCursor(bool /*busy*/) override {}
+
+  int Errors() const { return errors_; }
+
+ private:
+  std::string handFile_;
+  std::ostream& err_;
+  int errors_ = 0;
+};
+
+// A fresh directory under the system's temporary directory, removed when done.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::random_device entropy;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      const auto candidate = base / ("kelvara-match-" + std::to_string(entropy()));
+      std::error_code ec;
+      if (std::filesystem::create_directory(candidate, ec)) path_ = candidate;
+    }
+    if (path_.empty()) throw UsageError("cannot create a temporary directory");
+  }
+  ~TemporaryDirectory() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One room of a board's score row: "4S* by North -1 (N-S -100)" or "passed out (N-S 0)".
+std::string RoomText(const ScoreRow& row, int room) {
+  const int base = RoomBase(room);
+  const int contract = row[static_cast<std::size_t>(base + RoomContract)];
+  const int ns =
+      row[static_cast<std::size_t>(base + RoomScoreNS)] - row[static_cast<std::size_t>(base + RoomScoreEW)];
+  const std::string score = "(N-S " + std::string(ns > 0 ? "+" : "") + std::to_string(ns) + ")";
+  if (!IsBid(contract)) return "passed out " + score;
+  const int made = row[static_cast<std::size_t>(base + RoomMade)];
+  const int down = row[static_cast<std::size_t>(base + RoomDown)];
+  std::string result;
+  if (down > 0)
+    result = "-" + std::to_string(down);
+  else if (made > CallLevel(contract))
+    result = "+" + std::to_string(made - CallLevel(contract));
+  else
+    result = "=";
+  return ContractText(contract, row[static_cast<std::size_t>(base + RoomDoubled)]) + " by " +
+         SeatName(row[static_cast<std::size_t>(base + RoomDeclarer)]) + " " + result + " " + score;
+}
+
+BidSettingsBlock ReadBidSettings(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw UsageError("settings file not found: " + path);
+  Settings settings;
+  const DataFileResult r = ReadSettingsFile(path, settings, IfMissing::Leave);
+  if (!r.ok()) throw UsageError("bad settings file: " + r.detail);
+  return settings.BidSettings;
+}
+
+int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
+  for (const auto& a : args) {
+    if (a.rfind("--", 0) != 0) continue;
+    bool known = false;
+    for (const auto& v : kValued) known = known || a == v;
+    if (!known) throw UsageError("unknown option " + a);
+  }
+  if (const Args extra = Positional(args, kValued); !extra.empty()) {
+    throw UsageError("unexpected argument " + extra.front());
+  }
+  std::unique_ptr<RandomSource> random;
+  if (HasFlag(args, "--seed")) {
+    const long seed = ParseNumber(OptionValue(args, "--seed"), 0, std::numeric_limits<long>::max(), "--seed");
+    random = std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed));
+  } else {
+    random = std::make_unique<ClockRandom>();
+  }
+  const long matches =
+      HasFlag(args, "--matches") ? ParseNumber(OptionValue(args, "--matches"), 1, 100000, "--matches") : 1;
+  const std::string hands = OptionValue(args, "--hands");
+  if (HasFlag(args, "--hands")) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(hands, ec)) throw UsageError("hand file not found: " + hands);
+  }
+  std::optional<BidSettingsBlock> bidSettings;
+  if (HasFlag(args, "--settings")) bidSettings = ReadBidSettings(OptionValue(args, "--settings"));
+
+  std::unique_ptr<TemporaryDirectory> temporary;
+  std::string dir;
+  if (HasFlag(args, "--dir")) {
+    dir = OptionValue(args, "--dir");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) throw UsageError("not a directory: " + dir);
+  } else {
+    temporary = std::make_unique<TemporaryDirectory>();
+    dir = temporary->path().string();
+  }
+
+  HeadlessScreen screen(hands, err);
+  TableController table(screen, *random, dir);
+  table.SetEnginePlaysSouth(true);
+  table.StartUp();
+  if (bidSettings) {
+    table.MutableSettings().BidSettings = *bidSettings;
+    table.SettingsChanged();
+  }
+  long finished = 0;
+  int boardsThisMatch = 0;
+  table.SetBoardListener([&](int boardNo) {
+    ++boardsThisMatch;
+    const ScoreRow& row = table.Scores()[static_cast<std::size_t>(boardNo)];
+    out << "Board " << boardNo << ": Open " << RoomText(row, OpenRoom) << "; Close "
+        << RoomText(row, CloseRoom) << "; IMP A " << row[ScoreTeamAImps] << " B " << row[ScoreTeamBImps]
+        << "\n";
+  });
+  table.SetMatchListener([&](int teamA, int teamB) {
+    out << "Team A IMP " << teamA << ", Team B IMP " << teamB << "\n";
+    ++finished;
+    table.RequestStop();
+  });
+  while (finished < matches) {
+    boardsThisMatch = 0;
+    const long before = finished;
+    if (hands.empty())
+      table.StartNewMatch();
+    else
+      table.StartBuiltInMatch();
+    if (boardsThisMatch == 0) {
+      err << "kelvara-cli match: the match did not start\n";
+      table.ShutDown();
+      return 2;
+    }
+    if (finished == before) {  // the chain stopped inside the match (its error was shown)
+      err << "kelvara-cli match: the match stopped after board " << boardsThisMatch << "\n";
+      table.ShutDown();
+      return 1;
+    }
+  }
+  table.ShutDown();
+  return finished == matches && screen.Errors() == 0 ? 0 : 1;
+}
+
+KELVARA_CLI_COMMAND(
+    "match",
+    "match [--seed N] [--matches M] [--hands FILE] [--settings FILE] [--dir DIR]   play whole "
+    "matches headless, the engine playing South; one line per board and per match",
+    RunMatch);
+
+}  // namespace
+}  // namespace kelvara::cli
