@@ -282,5 +282,22 @@ TEST_F(AuctionFlowTest, TheThirtySecondCallEndsTheAuctionAsPassedOut) {
   EXPECT_EQ((engines.callsAsked[{OpenRoom, 33}]), 0);
 }
 
+TEST_F(AuctionFlowTest, AnAuctionThatTheThirtySecondCallEndsKeepsItsContract) {
+  // Calls 1..29 are the bids 1C up to 6S, then three passes: the 32nd call ends the
+  // auction with 6S by North, who named spades (2S) before South (4S).
+  auto bidNumber = [](int n) { return BidCode((n - 1) / 5 + 1, (n - 1) % 5); };
+  for (int n = 1; n <= 32; ++n) {
+    if (SeatOfCall(North, n) != South) engines.Call(OpenRoom, n, n <= 29 ? bidNumber(n) : i16{Pass});
+  }
+  Start();
+  controller->StartNewMatch();
+  screen.ClearMessages();
+  for (int n = 3; n <= 31; n += 4) Bid(n <= 29 ? bidNumber(n) : i16{Pass});
+  EXPECT_TRUE(screen.messages.empty());
+  EXPECT_EQ(controller->State().auction.CallCount, 33);
+  EXPECT_EQ(controller->Display().TableState, TableWaitPlay);
+  EXPECT_EQ(controller->Display().Panel3DMessage.Caption, "コントラクトはNorthの6Sです。");
+}
+
 }  // namespace
 }  // namespace kelvara::test

@@ -61,9 +61,16 @@ TEST_F(MatchFlowTest, StartUpWaitsWithAnEmptyTableAndResumeWithoutASavedMatchSta
   // The deal was written to Current.Hnd.
   EXPECT_TRUE(std::filesystem::exists(dir / "Current.Hnd"));
 
+  // A stop asked for while nothing runs does not hold up the next chain.
+  controller->RequestStop();
+  controller->ClickPass();
+  controller->ClickOk();
+  EXPECT_EQ(controller->State().board.BoardNo, 2);
+  EXPECT_EQ(d.TableState, TableWaitCall);
+
   // Used once, the command is refused until the program ends.
   controller->ResumeMatch();
-  EXPECT_EQ(controller->State().board.BoardNo, 1);
+  EXPECT_EQ(controller->State().board.BoardNo, 2);
 }
 
 TEST_F(MatchFlowTest, TheMatchIsSavedAfterEveryBoardAndResumesAfterTheLastCompletedBoard) {

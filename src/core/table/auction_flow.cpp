@@ -44,14 +44,16 @@ void TableController::AuctionStep() {
   AuctionState& auction = state_.auction;
   const int callsMade = auction.CallCount;
   ++auction.CallCount;
-  // 2: the table holds 32 calls; an auction that has not ended by then is passed out.
-  if (callsMade == kMaxCalls) {
+  const int dealer = state_.board.Dealer;
+  const AuctionOutcome outcome = AuctionStatus(auction);
+  // The table holds 32 calls: an auction still open after them is passed out. (An
+  // auction that the 32nd call ended keeps its contract.)
+  if (callsMade == kMaxCalls && outcome == AuctionOutcome::Open) {
     Show(kTitleBridge, kCallLimitText, MessageButtons::Ok, MessageIcon::Stop);
     EndPassedOut();
     return;
   }
-  const int dealer = state_.board.Dealer;
-  switch (AuctionStatus(auction)) {
+  switch (outcome) {
     case AuctionOutcome::Open: {
       const int seat = SeatOfCall(dealer, auction.CallCount);
       if (seat == South && state_.board.Room == OpenRoom) {

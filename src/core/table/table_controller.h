@@ -106,8 +106,10 @@ class TableController {
     matchListener_ = std::move(listener);
   }
   /// Ends the running chain of computer actions after its current step; the table then
-  /// waits for a Game command.
-  void RequestStop() { stopRequested_ = true; }
+  /// waits for a Game command. Does nothing while no chain runs.
+  void RequestStop() {
+    if (running_) stopRequested_ = true;
+  }
   /// The clock for the times written into the game's files (the local time by default).
   void SetClock(std::function<DateTime()> clock) { clock_ = std::move(clock); }
 
