@@ -64,6 +64,23 @@ DataFileResult WriteRecordBytes(const std::string& path, const Bytes& record, st
 /// message naming the file and `detail`.
 DataFileResult DamagedRecord(const std::string& path, DataFileError kind, const std::string& detail);
 
+/// Reads a whole record file into `record`: the defaults (a value-initialised record) for
+/// an empty or missing file and on any error; `decode` fills a record from its bytes and
+/// returns the description of a bad field, or an empty text.
+template <typename Record, typename Decode>
+DataFileResult ReadRecordFile(const std::string& path, std::size_t recordSize, std::size_t fileRecordLength,
+                              IfMissing ifMissing, Record& record, Decode decode) {
+  record = Record{};
+  Bytes bytes;
+  DataFileResult result = ReadRecordBytes(path, recordSize, fileRecordLength, ifMissing, bytes);
+  if (!result.ok() || bytes.empty()) return result;
+  Record read{};
+  const std::string problem = decode(bytes, read);
+  if (!problem.empty()) return DamagedRecord(path, DataFileError::BadValue, problem);
+  record = read;
+  return result;
+}
+
 /// Appends little-endian fields to a record.
 class RecordWriter {
  public:

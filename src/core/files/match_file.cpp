@@ -145,15 +145,7 @@ std::string DecodeMatch(const Bytes& record, MatchRecord& m) {
 }
 
 DataFileResult ReadMatchFile(const std::string& path, MatchRecord& match, IfMissing ifMissing) {
-  match = MatchRecord{};
-  Bytes bytes;
-  DataFileResult result = ReadRecordBytes(path, kMatchRecordSize, kMatchFileRecordLength, ifMissing, bytes);
-  if (!result.ok() || bytes.empty()) return result;
-  MatchRecord read;
-  const std::string problem = DecodeMatch(bytes, read);
-  if (!problem.empty()) return DamagedRecord(path, DataFileError::BadValue, problem);
-  match = read;
-  return result;
+  return ReadRecordFile(path, kMatchRecordSize, kMatchFileRecordLength, ifMissing, match, DecodeMatch);
 }
 
 DataFileResult WriteMatchFile(const std::string& path, const MatchRecord& match) {

@@ -11,7 +11,9 @@ constexpr const char* kLineEnd = "\r\n";
 
 // A number as the log writes it: a leading blank when not negative, else the minus sign.
 std::string Str(int x) {
-  return x < 0 ? std::to_string(x) : " " + std::to_string(x);
+  std::string text = x < 0 ? "" : " ";
+  text += std::to_string(x);
+  return text;
 }
 
 // Builds one line of the log with the print positions of the old line printer: Tab(n)
@@ -146,7 +148,7 @@ void AppendBoard(std::vector<std::string>& out, const MatchRecord& match, const 
   // The diagram: North above, West and East side by side, South below.
   const std::string indent(15, ' ');
   for (int k = 1; k <= 4; ++k) out.push_back("#" + indent + hand(North, k));
-  for (int k = 1; k <= 4; ++k) out.push_back("#" + hand(West, k) + hand(East, k));
+  for (int k = 1; k <= 4; ++k) out.push_back(std::string("#") + hand(West, k) + hand(East, k));
   for (int k = 1; k <= 4; ++k) out.push_back("#" + indent + hand(South, k));
 
   const AuctionTable& openAuction = match.SavedOpenAuction[b];
@@ -183,8 +185,9 @@ void AppendBoard(std::vector<std::string>& out, const MatchRecord& match, const 
   auto at = [&row](int col) { return row[static_cast<std::size_t>(col)]; };
   out.emplace_back("#");
   out.push_back(Line("#").Tab(11).Put("Open Room").Tab(22).Put("Close Room").str());
-  out.push_back(ResultLine("Contract:", " " + ContractText(at(o + RoomContract), at(o + RoomDoubled)),
-                           " " + ContractText(at(c + RoomContract), at(c + RoomDoubled))));
+  out.push_back(
+      ResultLine("Contract:", std::string(" ") + ContractText(at(o + RoomContract), at(o + RoomDoubled)),
+                 std::string(" ") + ContractText(at(c + RoomContract), at(c + RoomDoubled))));
   out.push_back(ResultLine("Declarer:", SeatText(at(o + RoomDeclarer)), SeatText(at(c + RoomDeclarer))));
   out.push_back(ResultLine("Trick   :", RoomTricks(row, o), RoomTricks(row, c)));
   out.push_back(ResultLine("Score   :", RoomScore(row, o), RoomScore(row, c)));

@@ -76,16 +76,8 @@ std::string DecodeSettings(const Bytes& record, Settings& s) {
 }
 
 DataFileResult ReadSettingsFile(const std::string& path, Settings& settings, IfMissing ifMissing) {
-  settings = Settings{};
-  Bytes bytes;
-  DataFileResult result =
-      ReadRecordBytes(path, kSettingsRecordSize, kSettingsFileRecordLength, ifMissing, bytes);
-  if (!result.ok() || bytes.empty()) return result;
-  Settings read;
-  const std::string problem = DecodeSettings(bytes, read);
-  if (!problem.empty()) return DamagedRecord(path, DataFileError::BadValue, problem);
-  settings = read;
-  return result;
+  return ReadRecordFile(path, kSettingsRecordSize, kSettingsFileRecordLength, ifMissing, settings,
+                        DecodeSettings);
 }
 
 DataFileResult WriteSettingsFile(const std::string& path, const Settings& settings) {
