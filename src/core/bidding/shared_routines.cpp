@@ -85,6 +85,18 @@ i16 LongestSuit(const BidContext& ctx, int seat) {
   return Spades;  // not reached: one suit always has the longest length
 }
 
+i16 LongestOtherSuit(const BidContext& ctx, int seat, int suit) {
+  // Clubs upward; a suit of equal length replaces the earlier one, so ties go up.
+  int best = NoTrump;
+  int bestLength = -1;
+  for (int other = Clubs; other <= Spades; ++other) {
+    if (other == suit || Len(ctx, seat, other) < bestLength) continue;
+    best = other;
+    bestLength = Len(ctx, seat, other);
+  }
+  return static_cast<i16>(best);
+}
+
 i16 BestFitSuit(const BidContext& ctx, int seat) {
   i16 best = NoTrump;
   int bestSum = 0;

@@ -52,6 +52,9 @@ i16 CheckBidLimits(const BidContext& ctx, i16 call);
 i16 LongestLength(const BidContext& ctx, int seat);
 /// The seat's longest suit; of equal lengths the higher-ranking.
 i16 LongestSuit(const BidContext& ctx, int seat);
+/// The seat's longest suit other than `suit`; of equal lengths the higher-ranking. A
+/// value outside the four suits excludes nothing.
+i16 LongestOtherSuit(const BidContext& ctx, int seat, int suit);
 /// The suit of the longest known fit (own length plus partner's shown length, at least
 /// eight cards; of equal sums the higher-ranking suit), or 4 when there is none.
 i16 BestFitSuit(const BidContext& ctx, int seat);
