@@ -36,9 +36,6 @@ i16 ResponderSecondCall(BidContext& ctx, int) {
 i16 ResponderLaterCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderLaterCall");
 }
-i16 OpponentEntryCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "OpponentEntryCall");
-}
 i16 OvercallerSecondCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "OvercallerSecondCall");
 }
