@@ -135,6 +135,37 @@ TEST_F(PlayFlowTest, ARevokeIsRefusedAndAnOnlyCardIsPlayedWithoutAClick) {
   EXPECT_EQ(screen.messages[0].Text, "DIAMONDの5は、出せません。CLUBを出してください。");
 }
 
+TEST_F(PlayFlowTest, WhenEastWestDeclareTheComputerPlaysNorthAndTheUserOnlySouth) {
+  engines.Call(OpenRoom, 2, BidCode(1, NoTrump));  // East opens 1NT, the rest pass
+  Start();
+  StartBuiltIn({kPlainDeal});
+  Bid(Pass);
+  ASSERT_EQ(controller->State().contract.Declarer, East);
+  bool northWaited = false;
+  screen.onRepaint = [&](const DisplayState& shown) {
+    northWaited = northWaited || shown.TableState == TableWaitNorth;
+  };
+  controller->ClickTable();
+  const auto& c = *controller;
+  const auto& d = c.Display();
+  // South leads; the user chooses the card.
+  ASSERT_EQ(d.TableState, TableWaitSouth);
+  EXPECT_EQ(d.Panel3DMessage.Caption, "Southのリードです。");
+  PlayUserCard();
+  // West (the dummy) is shown with the lead; North follows by itself; East ends the trick.
+  EXPECT_TRUE(d.Hands.Visible[West]);
+  EXPECT_FALSE(d.Hands.Visible[North]);
+  EXPECT_FALSE(d.Hands.Visible[East]);
+  EXPECT_NE(c.State().play.PlayRecord[0][North], -1);
+  EXPECT_EQ(d.TableState, TableWaitTrick);
+  screen.ClearMessages();
+  PlayOutUserSeats();
+  // In all 13 tricks the user waited only for South: North was never the user's.
+  EXPECT_FALSE(northWaited);
+  EXPECT_EQ(screen.TextsTitled("得点").size(), 2u);
+  EXPECT_EQ(controller->State().board.BoardNo, 2);
+}
+
 TEST_F(PlayFlowTest, ClicksThatAreNotTheUsersToMakeDoNothing) {
   SouthPlaysOneNoTrump(kOneSuitEach);
   const auto& c = *controller;

@@ -150,52 +150,49 @@ void TableController::ShowSelection() {
   SetPrompt(SelectionPrompt(bidText_));
 }
 
-void TableController::ClickLevel(int i) {
-  if (Busy() || display_.TableState != TableWaitCall || i < 0 || i > 6) return;
-  display_.BidBox.BidLevelSel = static_cast<i16>(10 * (i + 1));
+// A bid box button changes the selection only while South is to call.
+bool TableController::BidBoxTakesClicks() const {
+  return !Busy() && display_.TableState == TableWaitCall;
+}
+
+void TableController::SelectBidPart(i16 levelSel, i16 strainSel) {
+  if (levelSel >= 0) display_.BidBox.BidLevelSel = levelSel;
+  if (strainSel >= 0) display_.BidBox.BidStrainSel = strainSel;
   display_.BidBox.BidOtherSel = -1;
   ShowSelection();
   Repaint();
+}
+
+void TableController::SelectOtherCall(i16 call) {
+  ClearSelection();
+  display_.BidBox.BidOtherSel = call;
+  ShowSelection();
+  Repaint();
+}
+
+void TableController::ClickLevel(int i) {
+  if (BidBoxTakesClicks() && i >= 0 && i <= 6) SelectBidPart(static_cast<i16>(10 * (i + 1)), -1);
 }
 
 void TableController::ClickSuit(int i) {
-  if (Busy() || display_.TableState != TableWaitCall || i < 0 || i > 3) return;
-  display_.BidBox.BidStrainSel = static_cast<i16>(3 - i);  // top to bottom: spades .. clubs
-  display_.BidBox.BidOtherSel = -1;
-  ShowSelection();
-  Repaint();
+  // Top to bottom: spades, hearts, diamonds, clubs.
+  if (BidBoxTakesClicks() && i >= 0 && i <= 3) SelectBidPart(-1, static_cast<i16>(3 - i));
 }
 
 void TableController::ClickNoTrump() {
-  if (Busy() || display_.TableState != TableWaitCall) return;
-  display_.BidBox.BidStrainSel = NoTrump;
-  display_.BidBox.BidOtherSel = -1;
-  ShowSelection();
-  Repaint();
+  if (BidBoxTakesClicks()) SelectBidPart(-1, NoTrump);
 }
 
 void TableController::ClickDouble() {
-  if (Busy() || display_.TableState != TableWaitCall) return;
-  ClearSelection();
-  display_.BidBox.BidOtherSel = Double;
-  ShowSelection();
-  Repaint();
+  if (BidBoxTakesClicks()) SelectOtherCall(Double);
 }
 
 void TableController::ClickRedouble() {
-  if (Busy() || display_.TableState != TableWaitCall) return;
-  ClearSelection();
-  display_.BidBox.BidOtherSel = Redouble;
-  ShowSelection();
-  Repaint();
+  if (BidBoxTakesClicks()) SelectOtherCall(Redouble);
 }
 
 void TableController::ClickPass() {
-  if (Busy() || display_.TableState != TableWaitCall) return;
-  ClearSelection();
-  display_.BidBox.BidOtherSel = Pass;
-  ShowSelection();
-  Repaint();
+  if (BidBoxTakesClicks()) SelectOtherCall(Pass);
 }
 
 void TableController::ClickOk() {

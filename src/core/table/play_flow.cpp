@@ -105,31 +105,15 @@ void TableController::StartTrick() {
   flags_.OnlyRank = 0;
   const bool close = state_.board.Room == CloseRoom;
   const bool lastTrick = play.TrickNo == kTricks - 1;
+  const bool userLeads = !close && !lastTrick && !enginePlaysSouth_;
   switch (leader) {
-    case North:
-      if (!IsNorthSouth(state_.contract.Declarer) || close || lastTrick || enginePlaysSouth_) {
-        next_ = Step::PlayCard;
-        nextSeat_ = North;
-      } else {
-        display_.TableState = TableWaitNorth;
-        SetPrompt(kPromptNorthLead);
-      }
-      break;
+    case North: PlayOrWait(North, userLeads && IsNorthSouth(state_.contract.Declarer)); break;
     case South:
       if (play.TrickNo == 0) BuildHandDisplay(South);
-      if (close || lastTrick || enginePlaysSouth_) {
-        next_ = Step::PlayCard;
-        nextSeat_ = South;
-      } else {
-        display_.TableState = TableWaitSouth;
-        SetPrompt(kPromptSouthLead);
-      }
+      PlayOrWait(South, userLeads);
       break;
     case East:
-    case West:
-      next_ = Step::PlayCard;
-      nextSeat_ = leader;
-      break;
+    case West: PlayOrWait(leader, false); break;
     default: throw std::logic_error("no leader for trick " + std::to_string(play.TrickNo + 1));
   }
   Repaint();
@@ -175,29 +159,26 @@ void TableController::PlayCard(int seat) {
   ServeNextSeat(seat);
 }
 
-void TableController::ServeNextSeat(int seat) {
-  const bool close = state_.board.Room == CloseRoom;
-  const bool userWaits = !close && !enginePlaysSouth_;
-  int next = NextSeat(seat);
-  switch (seat) {
-    case East:  // South follows: without a click when it has no choice
-      if (flags_.OnlyRank == 0 && userWaits) {
-        display_.TableState = TableWaitSouth;
-        SetPrompt(kPromptSouthLead);
-        return;
-      }
-      break;
-    case West:  // North follows: the user's card when N-S declare in the Open Room
-      if (flags_.OnlyRank == 0 && userWaits && IsNorthSouth(state_.contract.Declarer)) {
-        display_.TableState = TableWaitNorth;
-        SetPrompt(kPromptNorthLead);
-        return;
-      }
-      break;
-    default: break;
+void TableController::PlayOrWait(int seat, bool userPlays) {
+  if (!userPlays) {
+    next_ = Step::PlayCard;
+    nextSeat_ = seat;
+    return;
   }
-  next_ = Step::PlayCard;
-  nextSeat_ = next;
+  display_.TableState = WaitStateOf(seat);
+  SetPrompt(seat == North ? kPromptNorthLead : kPromptSouthLead);
+}
+
+void TableController::ServeNextSeat(int seat) {
+  // The user plays South, and North when N-S declare, unless the seat's only card is
+  // played for it.
+  const bool userWaits = state_.board.Room == OpenRoom && !enginePlaysSouth_ && flags_.OnlyRank == 0;
+  const int next = NextSeat(seat);
+  switch (next) {
+    case South: PlayOrWait(South, userWaits); break;
+    case North: PlayOrWait(North, userWaits && IsNorthSouth(state_.contract.Declarer)); break;
+    default: PlayOrWait(next, false); break;
+  }
 }
 
 void TableController::SettleTrickStep() {

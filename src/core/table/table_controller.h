@@ -165,6 +165,9 @@ class TableController {
   void AnnounceContract();
   void EndPassedOut();
   void ClearSelection();
+  bool BidBoxTakesClicks() const;
+  void SelectBidPart(i16 levelSel, i16 strainSel);
+  void SelectOtherCall(i16 call);
   void ShowSelection();
   void SubmitCall();
   i16 EngineCallForSouth(i16 engineCall);
@@ -176,6 +179,7 @@ class TableController {
   void StartTrick();
   void PlayCard(int seat);
   void ServeNextSeat(int seat);
+  void PlayOrWait(int seat, bool userPlays);
   void SettleTrickStep();
   void RevealHands();
   void BuildHandDisplay(int seat);
