@@ -1,0 +1,145 @@
+// The controller's screen on Qt: message boxes, answers, file filters, busy cursor, repaint.
+#include "table/qt_screen.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "gui_test_helpers.h"
+#include "table/table_window.h"
+
+using namespace kelvara;
+using namespace kelvara::gui;
+using namespace kelvara::gui::testing;
+
+class QtScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void messageBoxHasTitleTextButtonsAndIcon_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("qtButtons");
+    QTest::addColumn<int>("qtIcon");
+    QTest::newRow("OK, stop") << int(MessageButtons::Ok) << int(MessageIcon::Stop) << int(QMessageBox::Ok)
+                              << int(QMessageBox::Critical);
+    QTest::newRow("Yes/No, none") << int(MessageButtons::YesNo) << int(MessageIcon::None)
+                                  << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::NoIcon);
+    QTest::newRow("Abort/Retry/Ignore, exclamation")
+        << int(MessageButtons::AbortRetryIgnore) << int(MessageIcon::Exclamation)
+        << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << int(QMessageBox::Warning);
+    QTest::newRow("OK, information") << int(MessageButtons::Ok) << int(MessageIcon::Information)
+                                     << int(QMessageBox::Ok) << int(QMessageBox::Information);
+  }
+  void messageBoxHasTitleTextButtonsAndIcon() {
+    QFETCH(int, buttons);
+    QFETCH(int, icon);
+    QFETCH(int, qtButtons);
+    QFETCH(int, qtIcon);
+    const MessageBox box{"エラー", "正しく、入力してください。", static_cast<MessageButtons>(buttons),
+                         static_cast<MessageIcon>(icon)};
+    const auto message = BuildMessageBox(box, nullptr);
+    QCOMPARE(message->windowTitle(), QString::fromUtf8("エラー"));
+    QCOMPARE(message->text(), QString::fromUtf8("正しく、入力してください。"));
+    QCOMPARE(int(message->standardButtons()), qtButtons);
+    QCOMPARE(int(message->icon()), qtIcon);
+  }
+
+  void twoLineTextKeepsItsLineBreak() {
+    const MessageBox box{"得点", "パスアウト。得点なし\n獲得 IMP なし。", MessageButtons::Ok,
+                         MessageIcon::None};
+    const auto message = BuildMessageBox(box, nullptr);
+    QCOMPARE(message->textFormat(), Qt::PlainText);
+    QVERIFY(message->text().contains(QLatin1Char('\n')));
+  }
+
+  void answersFollowThePressedButton() {
+    TableWindow window;
+    QtScreen screen(window);
+    const MessageBox question{"ブリッジ", "新規にゲームを開始します。", MessageButtons::YesNo,
+                              MessageIcon::None};
+    WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::No); });
+    QCOMPARE(int(screen.ShowMessage(question)), int(MessageAnswer::No));
+    WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Yes); });
+    QCOMPARE(int(screen.ShowMessage(question)), int(MessageAnswer::Yes));
+    const MessageBox retry{"エラー", "disk", MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation};
+    WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Retry); });
+    QCOMPARE(int(screen.ShowMessage(retry)), int(MessageAnswer::Retry));
+    WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Ignore); });
+    QCOMPARE(int(screen.ShowMessage(retry)), int(MessageAnswer::Ignore));
+    const MessageBox note{"得点", "N-S 4S。", MessageButtons::Ok, MessageIcon::None};
+    WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Ok); });
+    QCOMPARE(int(screen.ShowMessage(note)), int(MessageAnswer::Ok));
+  }
+
+  void fileFiltersBecomeQtNameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("hand files first")
+        << "Hand File (*.Hnd)|*.Hnd|All Files (*.*)|*.*|" << 1 << "Hand File (*.Hnd);;All Files (*.*)"
+        << "Hand File (*.Hnd)";
+    QTest::newRow("second chosen") << "Hand File (*.Hnd)|*.Hnd|All Files (*.*)|*.*|" << 2
+                                   << "Hand File (*.Hnd);;All Files (*.*)"
+                                   << "All Files (*.*)";
+    QTest::newRow("caption without patterns") << "Hands|*.Hnd;*.hnd" << 1 << "Hands (*.Hnd *.hnd)"
+                                              << "Hands (*.Hnd *.hnd)";
+    QTest::newRow("index out of range") << "Hands|*.Hnd|" << 5 << "Hands (*.Hnd)"
+                                        << "Hands (*.Hnd)";
+    QTest::newRow("empty") << "" << 1 << ""
+                           << "";
+  }
+  void fileFiltersBecomeQtNameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QFETCH(QString, selected);
+    QString chosen;
+    QCOMPARE(QtNameFilters(filter.toStdString(), index, chosen), expected);
+    QCOMPARE(chosen, selected);
+  }
+
+  void busyCursorIsSetOnceAndRestored() {
+    TableWindow window;
+    {
+      QtScreen screen(window);
+      QVERIFY(QApplication::overrideCursor() == nullptr);
+      screen.SetBusyCursor(true);
+      screen.SetBusyCursor(true);
+      QVERIFY(QApplication::overrideCursor() != nullptr);
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      // A message shows the normal cursor while it waits, then the hourglass comes back.
+      Qt::CursorShape during = Qt::WaitCursor;
+      WhenModalOpens([&during](QWidget* modal) {
+        during = QApplication::overrideCursor()->shape();
+        PressMessageButton(modal, QMessageBox::Ok);
+      });
+      screen.ShowMessage({"得点", "x", MessageButtons::Ok, MessageIcon::None});
+      QCOMPARE(during, Qt::ArrowCursor);
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      screen.SetBusyCursor(false);
+      QVERIFY(QApplication::overrideCursor() == nullptr);
+      screen.SetBusyCursor(false);
+      QVERIFY(QApplication::overrideCursor() == nullptr);
+      // A screen destroyed while busy gives the cursor back.
+      screen.SetBusyCursor(true);
+    }
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void repaintDrawsTheDisplay() {
+    TableWindow window;
+    QtScreen screen(window);
+    DisplayState display = SamplePlayDisplay();
+    display.Panel3DMessage.Caption = "Westのリードで、Northの勝ちです。";
+    screen.Repaint(display);
+    auto* message = window.findChild<QLabel*>("Panel3DMessage");
+    QVERIFY(message != nullptr);
+    QCOMPARE(message->text(), QString::fromUtf8("Westのリードで、Northの勝ちです。"));
+    QCOMPARE(window.Surface()->Shown().Hands.SouthCards, display.Hands.SouthCards);
+  }
+};
+
+QTEST_MAIN(QtScreenTest)
+#include "qt_screen_test.moc"
