@@ -15,9 +15,6 @@ i16 NotBuilt(BidContext& ctx, const char* procedure) {
 
 }  // namespace
 
-i16 OpeningCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "OpeningCall");
-}
 i16 BalancerPartnerFirstCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "BalancerPartnerFirstCall");
 }
