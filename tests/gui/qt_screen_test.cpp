@@ -43,6 +43,22 @@ class QtScreenTest : public QObject {
     QCOMPARE(message->text(), QString::fromUtf8("正しく、入力してください。"));
     QCOMPARE(int(message->standardButtons()), qtButtons);
     QCOMPARE(int(message->icon()), qtIcon);
+    // Japanese captions on the buttons; the first button is the default.
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "はい(&Y)"},
+        {QMessageBox::No, "いいえ(&N)"},
+        {QMessageBox::Abort, "中止(&A)"},
+        {QMessageBox::Retry, "再試行(&R)"},
+        {QMessageBox::Ignore, "無視(&I)"}};
+    for (const auto& [which, caption] : captions) {
+      if (message->button(which) != nullptr)
+        QCOMPARE(message->button(which)->text(), QString::fromUtf8(caption));
+    }
+    QVERIFY(message->defaultButton() != nullptr);
+    QVERIFY(message->defaultButton() == message->button(QMessageBox::Ok) ||
+            message->defaultButton() == message->button(QMessageBox::Yes) ||
+            message->defaultButton() == message->button(QMessageBox::Abort));
   }
 
   void twoLineTextKeepsItsLineBreak() {

@@ -1,6 +1,8 @@
 #include "table/bid_box.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 #include "table/card_painter.h"
@@ -20,6 +22,9 @@ constexpr int kStrainWidth = 720;
 constexpr int kOtherLeft = 1680;
 constexpr int kOtherWidth = 1320;
 constexpr int kOkRow = 6;
+
+// The colour of a chosen button.
+const QColor kChosenColour(255, 236, 150);
 
 // Suit order of the Command3DS buttons, top to bottom.
 constexpr int kSuitOfButton[4] = {Spades, Hearts, Diamonds, Clubs};
@@ -91,14 +96,21 @@ QPushButton* BidBox::AddButton(const QString& name, const QString& caption, cons
 }
 
 void BidBox::ShowSelection(const BidBoxView& view) {
-  for (int i = 0; i < 7; ++i)
-    levels_[static_cast<std::size_t>(i)]->setChecked(view.BidLevelSel == 10 * (i + 1));
+  // A chosen button is shown pressed and lit.
+  auto mark = [](QPushButton* button, bool chosen) {
+    button->setChecked(chosen);
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::Button,
+                     chosen ? kChosenColour : QApplication::palette().color(QPalette::Button));
+    button->setPalette(colours);
+  };
+  for (int i = 0; i < 7; ++i) mark(levels_[static_cast<std::size_t>(i)], view.BidLevelSel == 10 * (i + 1));
   for (int i = 0; i < 4; ++i)
-    suits_[static_cast<std::size_t>(i)]->setChecked(view.BidStrainSel == kSuitOfButton[i]);
-  noTrump_->setChecked(view.BidStrainSel == NoTrump);
-  double_->setChecked(view.BidOtherSel == Double);
-  redouble_->setChecked(view.BidOtherSel == Redouble);
-  pass_->setChecked(view.BidOtherSel == Pass);
+    mark(suits_[static_cast<std::size_t>(i)], view.BidStrainSel == kSuitOfButton[i]);
+  mark(noTrump_, view.BidStrainSel == NoTrump);
+  mark(double_, view.BidOtherSel == Double);
+  mark(redouble_, view.BidOtherSel == Redouble);
+  mark(pass_, view.BidOtherSel == Pass);
 }
 
 }  // namespace kelvara::gui

@@ -1,5 +1,6 @@
 #include "table/qt_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -43,6 +44,20 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox& box, QWidget* par
       message->setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
       message->setDefaultButton(QMessageBox::Abort);
       break;
+  }
+  // The buttons speak the game's language whatever the system's is.
+  static const struct {
+    QMessageBox::StandardButton button;
+    const char* caption;
+  } kCaptions[] = {{QMessageBox::Ok, "OK"},
+                   {QMessageBox::Yes, "はい(&Y)"},
+                   {QMessageBox::No, "いいえ(&N)"},
+                   {QMessageBox::Abort, "中止(&A)"},
+                   {QMessageBox::Retry, "再試行(&R)"},
+                   {QMessageBox::Ignore, "無視(&I)"}};
+  for (const auto& entry : kCaptions) {
+    if (QAbstractButton* button = message->button(entry.button))
+      button->setText(QString::fromUtf8(entry.caption));
   }
   return message;
 }
