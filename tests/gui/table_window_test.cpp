@@ -300,9 +300,21 @@ class TableWindowTest : public QObject {
     QCOMPARE(tricks.at(0).at(0).toInt(), int{North});
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(30, 200));
     QCOMPARE(table.size(), 1);
+    // A panel is not the table: a click on it reaches nothing.
+    QLabel* contract = Panel(window, "Panel3DContract");
+    QTest::mouseClick(contract, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(table.size(), 1);
+    // The gaps between the bid box buttons are table background.
+    DisplayState auction = SampleAuctionDisplay();
+    window.Render(auction);
+    BidBox* bids = surface->Bids();
+    const QPoint gap = bids->LevelButton(0)->geometry().topRight() + QPoint(4, 2);
+    QVERIFY(bids->childAt(gap) == nullptr);
+    QTest::mouseClick(bids, Qt::LeftButton, {}, gap);
+    QCOMPARE(table.size(), 2);
     // The right button is no click of the game.
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(30, 200));
-    QCOMPARE(table.size(), 1);
+    QCOMPARE(table.size(), 2);
     QCOMPARE(cards.size(), 2);
   }
 

@@ -1,5 +1,6 @@
 #include "table/panel3d.h"
 
+#include <QMouseEvent>
 #include <QPalette>
 
 namespace kelvara::gui {
@@ -16,6 +17,14 @@ Panel3D::Panel3D(QWidget* parent, Look look) : QLabel(parent) {
   colours.setColor(QPalette::Dark, QColor(128, 128, 128));
   setPalette(colours);
   setContentsMargins(2, 0, 2, 0);
+}
+
+void Panel3D::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
 }
 
 }  // namespace kelvara::gui

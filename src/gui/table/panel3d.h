@@ -11,6 +11,11 @@ class Panel3D : public QLabel {
  public:
   enum class Look { Raised, Sunken };
   explicit Panel3D(QWidget* parent = nullptr, Look look = Look::Raised);
+
+ protected:
+  // A click on a panel is not a click on the table under it.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace kelvara::gui

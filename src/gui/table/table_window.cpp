@@ -67,7 +67,7 @@ MenuEntry Separator() {
   return {MenuEntry::Kind::Separator, MenuId::GameStart, nullptr, {}};
 }
 
-struct MenuSpec {
+struct MenuDef {
   const char* name;
   const char* title;
   std::vector<MenuEntry> entries;
@@ -88,7 +88,7 @@ TableWindow::TableWindow(QWidget* parent) : QMainWindow(parent) {
 
 void TableWindow::BuildMenus() {
   using enum MenuId;
-  const std::vector<MenuSpec> menus{
+  const std::vector<MenuDef> menus{
       {"MnuGame", "ゲーム(&G)", {Cmd(GameStart), Cmd(GameBuiltIn), Cmd(GameNew), Separator(), Cmd(GameExit)}},
       {"MnuBid",
        "ビット(&B)",
@@ -107,10 +107,10 @@ void TableWindow::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { emit MenuCommandTriggered(id); });
     actions_[static_cast<std::size_t>(id)] = action;
   };
-  for (const MenuSpec& spec : menus) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
-    menu->setObjectName(QString::fromLatin1(spec.name));
-    for (const MenuEntry& entry : spec.entries) {
+  for (const MenuDef& def : menus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
+    menu->setObjectName(QString::fromLatin1(def.name));
+    for (const MenuEntry& entry : def.entries) {
       switch (entry.kind) {
         case MenuEntry::Kind::Command: addCommand(menu, entry.id); break;
         case MenuEntry::Kind::Separator: menu->addSeparator(); break;
