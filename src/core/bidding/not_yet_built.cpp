@@ -24,8 +24,11 @@ i16 OpenerSecondCall(BidContext& ctx, int) {
 i16 OpenerLaterCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "OpenerLaterCall");
 }
-i16 ResponderFirstCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderFirstCall");
+i16 RespondToNotrumpOpening(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RespondToNotrumpOpening");
+}
+i16 RespondToPreempt(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RespondToPreempt");
 }
 i16 ResponderSecondCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderSecondCall");

@@ -24,6 +24,11 @@ i16 OpenerSecondCall(BidContext& ctx, int seat);
 i16 OpenerLaterCall(BidContext& ctx, int seat);
 /// The responder's first call after the opening.
 i16 ResponderFirstCall(BidContext& ctx, int seat);
+/// The responder's first call after a notrump opening; ResponderFirstCall hands it on.
+i16 RespondToNotrumpOpening(BidContext& ctx, int seat);
+/// The responder's first call after a suit opening at the three to five level, already
+/// passed through CheckBidLimits; ResponderFirstCall hands it on.
+i16 RespondToPreempt(BidContext& ctx, int seat);
 /// The responder's second call.
 i16 ResponderSecondCall(BidContext& ctx, int seat);
 /// The responder's third and later calls.

@@ -1,0 +1,176 @@
+// The first call of the opener's partner after a suit opening, hand by hand through the
+// dispatcher: each case replays a real auction on a whole deal and checks the call the
+// responder chose, the procedures and rows that chose it, and the notes of the
+// competitive rules that changed it (tests/data/bidding/responses_suit.txt). Then what
+// the responses note about the opener's hand in PartnerShown.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bidding/auction_replay.h"
+#include "bidding/bidding_engine.h"
+#include "call_case_table.h"
+#include "model/auction.h"
+
+namespace kelvara {
+namespace {
+
+using testing::ChosenPath;
+
+struct ResponseCase : testing::BoardCase {
+  std::string call;   // the call ResponderFirstCall chose; "*": not checked
+  std::string path;   // "ResponderFirstCall 2 > RespondToMinorOpening M3"; "Name *": any row of Name
+  std::string notes;  // "-", or texts separated by ';' that the notes must contain
+};
+
+std::vector<ResponseCase> LoadCases() {
+  return testing::LoadBoardCases<ResponseCase>("responses_suit.txt", 7,
+                                               [](ResponseCase& c, const std::vector<std::string>& f) {
+                                                 c.call = f[0];
+                                                 c.path = f[1];
+                                                 c.notes = f[2];
+                                               });
+}
+
+// Names a case by its line in failure messages.
+void PrintTo(const ResponseCase& c, std::ostream* os) {
+  *os << "responses_suit.txt line " << c.line << " (" << c.calls << ")";
+}
+
+// True when the path of the trace is the expected one; a last step written "Name *"
+// stands for Name with any row (or none).
+bool PathMatches(const std::string& actual, const std::string& expected) {
+  const std::string anyRow = " *";
+  if (expected.size() < anyRow.size() ||
+      expected.compare(expected.size() - anyRow.size(), anyRow.size(), anyRow) != 0) {
+    return actual == expected;
+  }
+  const std::string stem = expected.substr(0, expected.size() - anyRow.size());
+  return actual.compare(0, stem.size(), stem) == 0 &&
+         (actual.size() == stem.size() || actual[stem.size()] == ' ');
+}
+
+// The notes of the procedures the dispatcher's choice went through.
+std::string ChosenNotes(const CallTrace& t) {
+  const std::size_t end =
+      t.ReplacementStep >= 0 ? static_cast<std::size_t>(t.ReplacementStep) : t.Steps.size();
+  std::string notes;
+  for (std::size_t i = 0; i < end && i < t.Steps.size(); ++i) notes += t.Steps[i].Note + "; ";
+  return notes;
+}
+
+class ResponsesSuitTable : public ::testing::TestWithParam<ResponseCase> {};
+
+TEST_P(ResponsesSuitTable, CallAndRows) {
+  const ResponseCase& c = GetParam();
+  ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
+  SCOPED_TRACE("responses_suit.txt line " + std::to_string(c.line) + ": " + c.calls);
+  GameState state;
+  BiddingEngine engine;
+  NextCall next;
+  std::string error;
+  ASSERT_TRUE(testing::ReplayToNextCall(state, engine, c.deal, c.board, c.settings, c.calls, next, error))
+      << error;
+  ASSERT_EQ(next.seat, engine.Records().ResponderSeat) << "the responder is not the seat to call";
+
+  const i16 result = engine.ChooseCall(state, next.seat);
+  const CallTrace& t = engine.LastTrace();
+  SCOPED_TRACE(t.Text());
+  EXPECT_EQ(t.DispatchRow, 7);
+  EXPECT_EQ(t.Procedure, "ResponderFirstCall");
+  EXPECT_TRUE(PathMatches(ChosenPath(t), c.path))
+      << "procedures: " << ChosenPath(t) << ", expected " << c.path;
+
+  if (c.call != "*") {
+    const i16 expected = ParseCallText(c.call);
+    ASSERT_NE(expected, NoCall) << "unknown call " << c.call;
+    EXPECT_EQ(CallText(t.Chosen), CallText(expected));
+    // a call other than Pass is made as chosen: legal and not handed on
+    if (expected != Pass) {
+      EXPECT_EQ(CallText(result), CallText(expected));
+    }
+  }
+
+  if (c.notes != "-") {
+    const std::string notes = ChosenNotes(t);
+    std::stringstream wanted(c.notes);
+    std::string n;
+    while (std::getline(wanted, n, ';')) {
+      n = testing::TrimField(n);
+      EXPECT_NE(notes.find(n), std::string::npos) << "missing note '" << n << "' in: " << notes;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResponsesSuitTable, ::testing::ValuesIn(LoadCases()),
+                         testing::LineName<ResponseCase>);
+
+// What the opening told the responder, noted for its later calls: PartnerShown of the
+// responder's seat after its first call.
+struct ShownCase {
+  const char* opening;
+  const char* settings;
+  // lower limits of clubs, diamonds, hearts, spades and HCP; upper limit of HCP
+  std::array<int, 5> minimum;
+  int maximumHcp;
+};
+
+TEST(ResponsesSuitShown, OpeningNotedForTheResponder) {
+  const ShownCase cases[] = {
+      {"1C", "-", {3, 0, 0, 0, 13}, 22},
+      {"1D", "-", {0, 4, 0, 0, 13}, 22},
+      {"1H", "-", {0, 0, 5, 0, 13}, 22},
+      {"1S", "NS:NegativeDouble", {0, 0, 0, 5, 13}, 22},
+      {"2C", "-", {5, 0, 0, 0, 23}, 27},
+      {"2D", "-", {0, 5, 0, 0, 23}, 27},
+      {"2C", "NS:Weak2", {0, 0, 0, 0, 23}, 27},
+      {"2D", "NS:Weak2 NS:Flannery", {0, 0, 5, 4, 13}, 16},
+      {"2D", "NS:Weak2", {0, 6, 0, 0, 6}, 10},
+      {"2H", "-", {0, 0, 5, 0, 22}, 27},
+      {"2S", "NS:Weak2", {0, 0, 0, 6, 6}, 10},
+      // a Precision Club responder notes nothing
+      {"1H", "NS:Precision", {0, 0, 0, 0, 0}, 0},
+  };
+  // North opens on board 1, East passes, South responds with an average hand
+  const std::string deal = "N:AKQJ.AKQ.AKQ.AKQ T987.T98.T98.T98 6543.J76.J76.J76 2.5432.5432.5432";
+  for (const ShownCase& sc : cases) {
+    const std::string calls = std::string(sc.opening) + " P";
+    SCOPED_TRACE(calls + " with " + sc.settings);
+    GameState state;
+    BiddingEngine engine;
+    NextCall next;
+    std::string error;
+    ASSERT_TRUE(testing::ReplayToNextCall(state, engine, deal, 1, sc.settings, calls, next, error)) << error;
+    ASSERT_EQ(next.seat, South);
+    const PartnerShownTable before = engine.Records().PartnerShown;
+    engine.ChooseCall(state, South);
+    ASSERT_EQ(engine.LastTrace().Procedure, "ResponderFirstCall");
+    const PartnerShownTable& shown = engine.Records().PartnerShown;
+    for (int item = 0; item < 5; ++item) {
+      EXPECT_EQ(shown[kShownMin][static_cast<std::size_t>(item)][South],
+                sc.minimum[static_cast<std::size_t>(item)])
+          << "lower limit of item " << item;
+    }
+    EXPECT_EQ(shown[kShownMax][kShownHcp][South], sc.maximumHcp);
+    for (int item = 0; item < 4; ++item) {
+      EXPECT_EQ(shown[kShownMax][static_cast<std::size_t>(item)][South], 0) << "upper limit of suit " << item;
+    }
+    // the other seats' entries are theirs: the response writes only its own seat
+    for (int seat : {North, East, West}) {
+      for (std::size_t bound = 0; bound < shown.size(); ++bound) {
+        for (std::size_t item = 0; item < 5; ++item) {
+          const auto s = static_cast<std::size_t>(seat);
+          EXPECT_EQ(shown[bound][item][s], before[bound][item][s]) << "seat " << seat << " item " << item;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvara
