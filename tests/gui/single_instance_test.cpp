@@ -1,6 +1,7 @@
 // Only one copy of the program runs: a second copy ends at once and leaves the first running.
 #include "single_instance.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -57,11 +58,16 @@ class SingleInstanceTest : public QObject {
 
     QTest::qWait(300);
     QCOMPARE(first.state(), QProcess::Running);
-    first.terminate();
-    if (!first.waitForFinished(5000)) {
-      first.kill();
-      first.waitForFinished(5000);
-    }
+    // A copy that dies without cleaning up leaves its lock behind; the next copy takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(!QDir(dir.path()).entryList({QStringLiteral("*.lock")}).isEmpty());
+    QProcess third;
+    QVERIFY(start(third));
+    QVERIFY(!third.waitForFinished(1500));
+    QCOMPARE(third.state(), QProcess::Running);
+    third.kill();
+    third.waitForFinished(5000);
   }
 };
 

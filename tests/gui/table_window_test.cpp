@@ -49,6 +49,15 @@ bool IsTableGreen(QRgb p) {
   return qGreen(p) > 80 && qRed(p) < 30 && qBlue(p) < 30;
 }
 
+// The colour at a point given in the window's logical pixels (a grab has device pixels).
+QRgb PixelAt(const QImage& image, int x, int y) {
+  const qreal dpr = image.devicePixelRatio();
+  return image.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+}
+QRgb PixelAt(const QImage& image, const QPoint& p) {
+  return PixelAt(image, p.x(), p.y());
+}
+
 }  // namespace
 
 class TableWindowTest : public QObject {
@@ -326,20 +335,20 @@ class TableWindowTest : public QObject {
     SaveShot(&window, "play");
     // South's last card is fully visible: white card face at its right part.
     const QRect southLast = window.Surface()->HandImageRect({South, 12, 0});
-    QVERIFY(!IsTableGreen(image.pixel(southLast.right() - 5, southLast.top() + 5)));
+    QVERIFY(!IsTableGreen(PixelAt(image, southLast.right() - 5, southLast.top() + 5)));
     // North (dummy) shown, East hidden: green where East's first row would be.
     const QRect northFirst = window.Surface()->HandImageRect({North, 0, 0});
-    QVERIFY(!IsTableGreen(image.pixel(northFirst.left() + 5, northFirst.top() + 5)));
+    QVERIFY(!IsTableGreen(PixelAt(image, northFirst.left() + 5, northFirst.top() + 5)));
     const QRect eastFirst = window.Surface()->HandImageRect({East, 0, 0});
-    QVERIFY(IsTableGreen(image.pixel(eastFirst.right() - 5, eastFirst.top() + 5)));
+    QVERIFY(IsTableGreen(PixelAt(image, eastFirst.right() - 5, eastFirst.top() + 5)));
     // The spade two in North's trick place: a black pip on white.
     const QRect trick = window.Surface()->TrickImageRect(North);
-    QVERIFY(!IsTableGreen(image.pixel(trick.center())));
+    QVERIFY(!IsTableGreen(PixelAt(image, trick.center())));
     // The same place is empty once the trick area is hidden.
     display.TrickArea.Visible = false;
     window.Render(display);
     const QImage cleared = window.Surface()->grab().toImage();
-    QVERIFY(IsTableGreen(cleared.pixel(trick.center())));
+    QVERIFY(IsTableGreen(PixelAt(cleared, trick.center())));
   }
 
   void bidBoxButtonsReportTheirKindAndIndex_data() {
