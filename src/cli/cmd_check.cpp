@@ -7,9 +7,7 @@ namespace kelvara::cli {
 namespace {
 
 int RunCheck(const Args& args, std::ostream& out, std::ostream& err) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
-  }
+  RejectUnknownOptions(args, {});
   const Args files = Positional(args, {});
   if (files.size() != 1) throw UsageError("expects exactly one hand file");
   BuiltInHandTable table{};

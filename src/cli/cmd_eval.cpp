@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
+#include "cli/cli_common.h"
 #include "cli/command.h"
 #include "model/evaluation.h"
-#include "model/pbn.h"
 
 namespace kelvara::cli {
 namespace {
@@ -39,18 +39,9 @@ std::string SeatJson(const SeatEval& e) {
 }
 
 int RunEval(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0 && a != "--deal") throw UsageError("unknown option " + a);
-  }
-  if (const Args extra = Positional(args, {"--deal"}); !extra.empty()) {
-    throw UsageError("unexpected argument " + extra.front());
-  }
-  const std::string text = OptionValue(args, "--deal");
-  if (text.empty()) throw UsageError("--deal is missing");
-  std::string error;
-  const auto deal = PbnToDeal(text, error);
-  if (!deal) throw UsageError("bad deal: " + error);
-  const auto evals = EvaluateHands(*deal);
+  CheckOptionsOnly(args, {"--deal"});
+  const HandTable deal = DealOption(args);
+  const auto evals = EvaluateHands(deal);
   out << "{";
   const char* seats[] = {"N", "E", "S", "W"};
   for (int seat = 0; seat < kSeatCount; ++seat) {

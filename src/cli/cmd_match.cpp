@@ -2,14 +2,12 @@
 // engine standing in for South. One line per board, one line per match total.
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "cli/cli_common.h"
 #include "cli/command.h"
-#include "files/settings_file.h"
-#include "model/random_source.h"
 #include "scoring/scoring.h"
 #include "table/screen.h"
 #include "table/table_controller.h"
@@ -95,32 +93,9 @@ std::string RoomText(const ScoreRow& row, int room) {
          SeatName(row[static_cast<std::size_t>(base + RoomDeclarer)]) + " " + result + " " + score;
 }
 
-BidSettingsBlock ReadBidSettings(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw UsageError("settings file not found: " + path);
-  Settings settings;
-  const DataFileResult r = ReadSettingsFile(path, settings, IfMissing::Leave);
-  if (!r.ok()) throw UsageError("bad settings file: " + r.detail);
-  return settings.BidSettings;
-}
-
 int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) != 0) continue;
-    bool known = false;
-    for (const auto& v : kValued) known = known || a == v;
-    if (!known) throw UsageError("unknown option " + a);
-  }
-  if (const Args extra = Positional(args, kValued); !extra.empty()) {
-    throw UsageError("unexpected argument " + extra.front());
-  }
-  std::unique_ptr<RandomSource> random;
-  if (HasFlag(args, "--seed")) {
-    const long seed = ParseNumber(OptionValue(args, "--seed"), 0, std::numeric_limits<long>::max(), "--seed");
-    random = std::make_unique<SeededRandom>(static_cast<std::uint64_t>(seed));
-  } else {
-    random = std::make_unique<ClockRandom>();
-  }
+  CheckOptionsOnly(args, kValued);
+  const std::unique_ptr<RandomSource> random = RandomOption(args);
   const long matches =
       HasFlag(args, "--matches") ? ParseNumber(OptionValue(args, "--matches"), 1, 100000, "--matches") : 1;
   const std::string hands = OptionValue(args, "--hands");

@@ -1,16 +1,13 @@
 // kelvara-cli play: the engine's card for the seat whose turn it is after a given auction
 // and a given play.
-#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "bidding/auction_replay.h"
 #include "bidding/bidding_engine.h"
+#include "cli/cli_common.h"
 #include "cli/command.h"
-#include "files/settings_file.h"
 #include "model/auction.h"
-#include "model/evaluation.h"
-#include "model/pbn.h"
 #include "play/play_engine.h"
 #include "play/play_state.h"
 
@@ -19,56 +16,17 @@ namespace {
 
 const std::vector<std::string> kValued = {"--deal", "--board", "--auction", "--play", "--settings"};
 
-// The stored bidding block of a settings file; a missing or damaged file is an error.
-BidSettingsBlock ReadBidSettings(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw UsageError("settings file not found: " + path);
-  Settings settings;
-  const DataFileResult r = ReadSettingsFile(path, settings, IfMissing::Leave);
-  if (!r.ok()) throw UsageError("bad settings file: " + r.detail);
-  return settings.BidSettings;
-}
-
-void CheckOptions(const Args& args) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) != 0) continue;
-    bool known = a == "--trace";
-    for (const auto& v : kValued) known = known || a == v;
-    if (!known) throw UsageError("unknown option " + a);
-  }
-  if (const Args extra = Positional(args, kValued); !extra.empty()) {
-    throw UsageError("unexpected argument " + extra.front());
-  }
-}
-
 // The board with its deal, evaluated, and the auction replayed to its contract.
 GameState BoardAfterAuction(const Args& args) {
-  const std::string dealText = OptionValue(args, "--deal");
-  if (dealText.empty()) throw UsageError("--deal is missing");
-  std::string error;
-  const auto deal = PbnToDeal(dealText, error);
-  if (!deal) throw UsageError("bad deal: " + error);
-  const auto board =
-      static_cast<i16>(ParseNumber(OptionValue(args, "--board"), 1, kBoardsPerMatch, "--board"));
+  const HandTable deal = DealOption(args);
+  const i16 board = BoardOption(args);
   const std::string auction = OptionValue(args, "--auction");
   if (auction.empty()) throw UsageError("--auction is missing");
+  const BidSettingsBlock block = BidSettingsOption(args);
 
-  BidSettingsBlock block{};
-  if (const std::string path = OptionValue(args, "--settings"); !path.empty()) block = ReadBidSettings(path);
-
-  GameState state;
-  state.board.BoardVul = StandardBoardVul();
-  state.board.BoardNo = board;
-  state.board.Dealer = DealerOfBoard(board);
-  state.deal.DealWork = *deal;
-  state.deal.Hands = *deal;
-  EvaluateHands(state);
-
+  GameState state = BoardWithDeal(board, deal);
   BiddingEngine bidding;
-  bidding.ApplyBidSettings(block);
-  BeginAuction(state, bidding);
-  const ReplayResult replay = ReplayCallText(state, bidding, auction);
-  if (!replay.Ok()) throw UsageError(replay.message);
+  ReplayAuction(state, bidding, block, auction);
   const NextCall next = AdvanceToNextCall(state);
   switch (next.outcome) {
     case AuctionOutcome::Open: throw UsageError("the auction is not over: no contract to play");
@@ -112,7 +70,7 @@ void ReplayPlay(GameState& state, PlayEngine& engine, const std::string& cards) 
 }
 
 int RunPlay(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  CheckOptions(args);
+  CheckOptionsOnly(args, kValued, {"--trace"});
   GameState state = BoardAfterAuction(args);
   StartPlayState(state.play);
   PlayEngine engine;

@@ -72,9 +72,7 @@ int ParseVulnerability(const std::string& text) {
 }
 
 int RunScore(const Args& args, std::ostream& out, std::ostream& /*err*/) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
-  }
+  RejectUnknownOptions(args, {});
   if (args.size() != 4) throw UsageError("expected CONTRACT DECLARER VUL TRICKS");
   const ContractArg contract = ParseContract(args[0]);
   const i16 declarer = ParseSeat(args[1]);

@@ -50,9 +50,7 @@ void PrintSettings(const Settings& s, std::ostream& out) {
 }
 
 int RunSettings(const Args& args, std::ostream& out, std::ostream& err) {
-  for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
-  }
+  RejectUnknownOptions(args, {});
   if (args.size() != 1) throw UsageError("expected FILE, the settings file to show");
   Settings settings;
   const DataFileResult result = ReadSettingsFile(args[0], settings, IfMissing::Leave);

@@ -25,6 +25,12 @@ std::string OptionValue(const Args& args, const std::string& name);
 bool HasFlag(const Args& args, const std::string& name);
 /// Arguments that are neither options nor option values. `valued` lists the options that take a value.
 Args Positional(const Args& args, const std::vector<std::string>& valued);
+/// Throws UsageError on the first option ("--x") that is neither in `valued` nor in `flags`.
+void RejectUnknownOptions(const Args& args, const std::vector<std::string>& valued,
+                          const std::vector<std::string>& flags = {});
+/// Throws UsageError on unknown options as RejectUnknownOptions, then on any positional argument.
+void CheckOptionsOnly(const Args& args, const std::vector<std::string>& valued,
+                      const std::vector<std::string>& flags = {});
 /// Parses a whole decimal number in [lo, hi]; throws UsageError naming `what` otherwise.
 long ParseNumber(const std::string& text, long lo, long hi, const std::string& what);
 
@@ -32,5 +38,6 @@ long ParseNumber(const std::string& text, long lo, long hi, const std::string& w
 
 #define KELVARA_CLI_CONCAT2(a, b) a##b
 #define KELVARA_CLI_CONCAT(a, b) KELVARA_CLI_CONCAT2(a, b)
-#define KELVARA_CLI_COMMAND(name, usage, fn) \
-  static const bool KELVARA_CLI_CONCAT(registered_, __LINE__) = ::kelvara::cli::RegisterCommand(name, usage, fn)
+#define KELVARA_CLI_COMMAND(name, usage, fn)                    \
+  static const bool KELVARA_CLI_CONCAT(registered_, __LINE__) = \
+      ::kelvara::cli::RegisterCommand(name, usage, fn)

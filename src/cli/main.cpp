@@ -63,6 +63,25 @@ Args Positional(const Args& args, const std::vector<std::string>& valued) {
   return out;
 }
 
+void RejectUnknownOptions(const Args& args, const std::vector<std::string>& valued,
+                          const std::vector<std::string>& flags) {
+  for (const auto& a : args) {
+    if (a.rfind("--", 0) != 0) continue;
+    bool known = false;
+    for (const auto& v : valued) known = known || a == v;
+    for (const auto& f : flags) known = known || a == f;
+    if (!known) throw UsageError("unknown option " + a);
+  }
+}
+
+void CheckOptionsOnly(const Args& args, const std::vector<std::string>& valued,
+                      const std::vector<std::string>& flags) {
+  RejectUnknownOptions(args, valued, flags);
+  if (const Args extra = Positional(args, valued); !extra.empty()) {
+    throw UsageError("unexpected argument " + extra.front());
+  }
+}
+
 long ParseNumber(const std::string& text, long lo, long hi, const std::string& what) {
   if (text.empty()) throw UsageError(what + " is missing");
   char* end = nullptr;
