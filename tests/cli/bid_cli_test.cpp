@@ -1,16 +1,12 @@
 // kelvara-cli bid, run as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bidding/bid_settings.h"
+#include "cli/cli_runner.h"
 #include "files/settings_file.h"
 #include "model/auction.h"
 
@@ -18,69 +14,25 @@ namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRunner;
+using testing::Lines;
+using testing::ReadAll;
+using testing::RunResult;
 
 // North: 16 HCP, 4-4-2-3 (a 1NT opening under the 16-18 range).
 constexpr const char* kDeal = "N:AKQ2.AK32.32.432 J43.QJ4.KQJ4.KQJ T987.T98.T98.T98 65.765.A765.A765";
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class BidCli : public ::testing::Test {
+class BidCli : public CliRunner {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvara_bid_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  RunResult Run(const std::vector<std::string>& args) const {
-    std::string cmd = Quote(KELVARA_CLI_PATH) + " bid";
-    for (const auto& a : args) cmd += " " + Quote(a);
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path err = dir_ / "stderr.txt";
-    cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    return r;
-  }
+  BidCli() : CliRunner("bid") {}
 
   std::string WriteSettings(const BidSettingsBlock& block) const {
     Settings s;
     s.BidSettings = block;
-    const std::string path = (dir_ / "Bridge1.dat").string();
+    const std::string path = PathOf("Bridge1.dat");
     EXPECT_TRUE(WriteSettingsFile(path, s).ok());
     return path;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(BidCli, PrintsTheCallAndWithTraceWhyItWasMade) {
@@ -142,17 +94,15 @@ TEST_F(BidCli, TheSettingsFileGivesEachSideItsAgreements) {
   EXPECT_EQ(other.out, "1NT\n");
 
   // An empty settings file holds the defaults.
-  const std::string empty = (dir_ / "empty.dat").string();
-  std::ofstream(empty, std::ios::binary).close();
+  const std::string empty = WriteFile("empty.dat", "");
   const RunResult defaults = Run({"--deal", kDeal, "--board", "1", "--settings", empty});
   ASSERT_EQ(defaults.code, 0) << defaults.err;
   EXPECT_EQ(defaults.out, "1NT\n");
 }
 
 TEST_F(BidCli, BadInputExitsWithTwoAndSaysWhy) {
-  const std::string shortFile = (dir_ / "short.dat").string();
-  std::ofstream(shortFile, std::ios::binary) << "0123456789";
-  const std::string missing = (dir_ / "missing.dat").string();
+  const std::string shortFile = WriteFile("short.dat", "0123456789");
+  const std::string missing = PathOf("missing.dat");
   struct Case {
     std::vector<std::string> args;
     const char* message;

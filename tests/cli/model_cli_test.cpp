@@ -1,15 +1,10 @@
 // kelvara-cli deal, eval and check, run as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_runner.h"
 #include "model/dealing.h"
 #include "model/hand_file.h"
 #include "model/hand_text.h"
@@ -18,58 +13,9 @@
 namespace kelvara {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::RunResult;
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class ModelCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvara_model_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  RunResult Run(const std::vector<std::string>& args) const {
-    std::string cmd = Quote(KELVARA_CLI_PATH);
-    for (const auto& a : args) cmd += " " + Quote(a);
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path err = dir_ / "stderr.txt";
-    cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    return r;
-  }
-
-  std::string WriteFile(const std::string& name, const std::string& content) const {
-    std::ofstream(dir_ / name, std::ios::binary) << content;
-    return (dir_ / name).string();
-  }
-
-  fs::path dir_;
-};
+using ModelCli = testing::CliRunner;
 
 // The board-th deal drawn from a seed: the tool's --board and --seed.
 std::string SeededDeal(std::uint64_t seed, int board) {
@@ -222,7 +168,7 @@ TEST_F(ModelCli, CheckReportsAnEmptyBoardAsUnreadableHands) {
 }
 
 TEST_F(ModelCli, CheckOfAnUnreadableFileExitsWithTwoAndTheGamesMessage) {
-  const std::string missing = (dir_ / "missing.Hnd").string();
+  const std::string missing = PathOf("missing.Hnd");
   RunResult r = Run({"check", missing});
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.out, "");

@@ -1,21 +1,21 @@
 // kelvara-cli play, run as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_runner.h"
 #include "files/settings_file.h"
 
 namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRunner;
+using testing::ReadAll;
+using testing::RunResult;
 
 // North: S AKQJ H 5432 D 876 C T9     East: S T987 H AKQ D 5432 C 87
 // South: S 6543 H JT9 D AKQ C J65     West: S 2 H 876 D JT9 C AKQ432
@@ -30,56 +30,15 @@ const std::vector<std::string> kWholePlay = {"CA", "C9", "C7", "C5", "CK", "CT",
                                              "D4", "DA", "D9", "DK", "DT", "D7", "D5", "DQ", "DJ", "D8", "HQ",
                                              "HJ", "H7", "H4", "HA", "HK", "HT", "H8", "H5"};
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string Join(const std::vector<std::string>& cards, std::size_t n) {
   std::string text;
   for (std::size_t i = 0; i < n && i < cards.size(); ++i) text += (i ? " " : "") + cards[i];
   return text;
 }
 
-class PlayCli : public ::testing::Test {
+class PlayCli : public CliRunner {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvara_play_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  RunResult Run(const std::vector<std::string>& args) const {
-    std::string cmd = Quote(KELVARA_CLI_PATH) + " play";
-    for (const auto& a : args) cmd += " " + Quote(a);
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path err = dir_ / "stderr.txt";
-    cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    RunResult r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    return r;
-  }
-
-  fs::path dir_;
+  PlayCli() : CliRunner("play") {}
 };
 
 TEST_F(PlayCli, TheSeatToPlayFollowsTheDeclarerAndTheTricks) {
@@ -152,9 +111,8 @@ TEST_F(PlayCli, WithoutTraceOnlyTheCardIsPrinted) {
 }
 
 TEST_F(PlayCli, BadInputExitsWithTwoAndSaysWhy) {
-  const std::string shortFile = (dir_ / "short.dat").string();
-  std::ofstream(shortFile, std::ios::binary) << "0123456789";
-  const std::string missing = (dir_ / "missing.dat").string();
+  const std::string shortFile = WriteFile("short.dat", "0123456789");
+  const std::string missing = PathOf("missing.dat");
   const std::string contract = "1S P 4S P P P";
   struct Case {
     std::vector<std::string> args;
@@ -202,7 +160,7 @@ TEST_F(PlayCli, BadInputExitsWithTwoAndSaysWhy) {
 
 TEST_F(PlayCli, ASettingsFileIsRead) {
   Settings s;
-  const std::string path = (dir_ / "Bridge1.dat").string();
+  const std::string path = PathOf("Bridge1.dat");
   ASSERT_TRUE(WriteSettingsFile(path, s).ok());
   const std::string before = ReadAll(path);
   const RunResult r = Run(

@@ -1,15 +1,12 @@
 // kelvara-cli score, imps and settings, run as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_runner.h"
 #include "files/settings_file.h"
 
 namespace kelvara {
@@ -17,53 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using testing::ReadAll;
+using testing::RunResult;
 
-std::string ShellQuote(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string FileContent(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class ScoringFilesCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvara_scoring_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  CliRun Run(const std::vector<std::string>& args) const {
-    std::string cmd = ShellQuote(KELVARA_CLI_PATH);
-    for (const auto& a : args) cmd += " " + ShellQuote(a);
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path err = dir_ / "stderr.txt";
-    cmd += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string()) + " </dev/null";
-    const int status = std::system(cmd.c_str());
-    CliRun r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = FileContent(out);
-    r.err = FileContent(err);
-    return r;
-  }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
+using ScoringFilesCli = testing::CliRunner;
 
 TEST_F(ScoringFilesCli, ScoreOfAContract) {
   struct Case {
@@ -80,7 +34,7 @@ TEST_F(ScoringFilesCli, ScoreOfAContract) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"score"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun r = Run(args);
+    const RunResult r = Run(args);
     EXPECT_EQ(r.code, 0) << c.args[0] << " " << r.err;
     EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2] << " " << c.args[3];
   }
@@ -94,7 +48,7 @@ TEST_F(ScoringFilesCli, ImpsOfABoard) {
   };
   for (const Case& c : {Case{"420", "-50", "10\n"}, Case{"-50", "420", "-10\n"}, Case{"620", "620", "0\n"},
                         Case{"0", "19", "0\n"}, Case{"0", "-20", "1\n"}, Case{"-7600", "7600", "-24\n"}}) {
-    const CliRun r = Run({"imps", c.open, c.close});
+    const RunResult r = Run({"imps", c.open, c.close});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, c.out) << c.open << " " << c.close;
   }
@@ -126,7 +80,7 @@ TEST_F(ScoringFilesCli, MalformedArgumentsExitWithTwo) {
       {"settings", "a", "b"},
   };
   for (const auto& args : cases) {
-    const CliRun r = Run(args);
+    const RunResult r = Run(args);
     std::string shown;
     for (const auto& a : args) shown += a + " ";
     EXPECT_EQ(r.code, 2) << shown;
@@ -165,7 +119,7 @@ const char* const kDefaultJson = R"({
 
 TEST_F(ScoringFilesCli, SettingsOfAMissingOrEmptyFileAreTheDefaults) {
   const std::string path = PathOf("Bridge1.dat");
-  CliRun r = Run({"settings", path});
+  RunResult r = Run({"settings", path});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, std::string(kDefaultJson).size()), kDefaultJson);
   EXPECT_FALSE(fs::exists(path));  // reading never creates the file
@@ -189,9 +143,9 @@ TEST_F(ScoringFilesCli, SettingsOfAWrittenFile) {
   s.Reserved[95] = 200;
   const std::string path = PathOf("Bridge1.dat");
   ASSERT_TRUE(WriteSettingsFile(path, s).ok());
-  const std::string before = FileContent(path);
+  const std::string before = ReadAll(path);
   const auto mtime = fs::last_write_time(path);
-  const CliRun r = Run({"settings", path});
+  const RunResult r = Run({"settings", path});
   ASSERT_EQ(r.code, 0) << r.err;
   for (const char* line :
        {"\"ConfirmEachTrick\": 1,", "\"MatchWins\": [3, 2],", "\"MatchPoints\": [-2340, 5610],",
@@ -201,7 +155,7 @@ TEST_F(ScoringFilesCli, SettingsOfAWrittenFile) {
         "\"ByTrump\": [\n      [0, 0, 0, 0],\n      [0, 0, 0, 0],\n      [0, 0, 0, 9],", ", 0, 200]\n}\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   }
-  EXPECT_EQ(FileContent(path), before);
+  EXPECT_EQ(ReadAll(path), before);
   EXPECT_EQ(fs::last_write_time(path), mtime);
 }
 
@@ -209,13 +163,13 @@ TEST_F(ScoringFilesCli, DamagedSettingsFileExitsWithTwoAndStaysAsItWas) {
   const std::string path = PathOf("Bridge1.dat");
   for (const std::string& content : {std::string(369, '\0'), std::string(372, '\x7f')}) {
     { std::ofstream(path, std::ios::binary | std::ios::trunc) << content; }
-    const CliRun r = Run({"settings", path});
+    const RunResult r = Run({"settings", path});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
-    EXPECT_EQ(FileContent(path), content);
+    EXPECT_EQ(ReadAll(path), content);
   }
-  const CliRun dir = Run({"settings", dir_.string()});
+  const RunResult dir = Run({"settings", dir_.string()});
   EXPECT_EQ(dir.code, 2);
   EXPECT_FALSE(dir.err.empty());
 }
