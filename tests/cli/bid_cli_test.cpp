@@ -125,15 +125,7 @@ TEST_F(BidCli, BadInputExitsWithTwoAndSaysWhy) {
       {{"--deal", kDeal, "--board", "1", "--settings", shortFile}, "bad settings file"},
       {{"--deal", kDeal, "--board", "1", "--auction"}, "--auction needs a value"},
   };
-  for (const Case& c : cases) {
-    std::string joined;
-    for (const auto& a : c.args) joined += a + " ";
-    SCOPED_TRACE(joined);
-    const RunResult r = Run(c.args);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.message);
   // A damaged settings file is only read, never changed.
   EXPECT_EQ(ReadAll(shortFile), "0123456789");
   EXPECT_FALSE(fs::exists(missing));

@@ -80,6 +80,18 @@ class CliRunner : public ::testing::Test {
     return r;
   }
 
+  /// Runs the tool and expects it to refuse the arguments: exit code 2, nothing on
+  /// standard output and `message` within what it writes to standard error.
+  void ExpectRefused(const std::vector<std::string>& args, const std::string& message) const {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+
   /// The path of a file named `name` in the test's directory.
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 

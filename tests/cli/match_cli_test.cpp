@@ -182,12 +182,7 @@ TEST_F(MatchCli, MalformedArgumentsAreRefusedWithAMessage) {
       {"match", "--matches", "0"}, {"match", "--matches", "x"}, {"match", "--seed", "-1"},
       {"match", "--seed"},         {"match", "--colour"},       {"match", "extra"},
   };
-  for (const auto& args : bad) {
-    const RunResult r = Run(args);
-    EXPECT_EQ(r.code, 2) << args.back();
-    EXPECT_EQ(r.out, "") << args.back();
-    EXPECT_NE(r.err.find("kelvara-cli match: "), std::string::npos) << args.back();
-  }
+  for (const auto& args : bad) ExpectRefused(args, "kelvara-cli match: ");
 }
 
 }  // namespace

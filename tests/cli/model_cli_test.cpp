@@ -68,14 +68,7 @@ TEST_F(ModelCli, MalformedArgumentsExitWithTwo) {
       {"check", "a.Hnd", "b.Hnd"},
       {"check", "--detail", "a.Hnd"},
   };
-  for (const auto& args : cases) {
-    std::string shown;
-    for (const auto& a : args) shown += a + " ";
-    const RunResult r = Run(args);
-    EXPECT_EQ(r.code, 2) << shown;
-    EXPECT_EQ(r.out, "") << shown;
-    EXPECT_NE(r.err.find("kelvara-cli " + args[0] + ": "), std::string::npos) << shown << r.err;
-  }
+  for (const auto& args : cases) ExpectRefused(args, "kelvara-cli " + args[0] + ": ");
 }
 
 TEST_F(ModelCli, EvalPrintsEveryFieldOfTheFourRecords) {

@@ -145,15 +145,7 @@ TEST_F(PlayCli, BadInputExitsWithTwoAndSaysWhy) {
        "bad settings file"},
       {{"--deal", kDeal, "--board", "1", "--auction", contract, "--play"}, "--play needs a value"},
   };
-  for (const Case& c : cases) {
-    std::string joined;
-    for (const auto& a : c.args) joined += a + " ";
-    SCOPED_TRACE(joined);
-    const RunResult r = Run(c.args);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.message);
   EXPECT_EQ(ReadAll(shortFile), "0123456789") << "a damaged settings file is only read";
   EXPECT_FALSE(fs::exists(missing));
 }

@@ -79,14 +79,7 @@ TEST_F(ScoringFilesCli, MalformedArgumentsExitWithTwo) {
       {"settings"},
       {"settings", "a", "b"},
   };
-  for (const auto& args : cases) {
-    const RunResult r = Run(args);
-    std::string shown;
-    for (const auto& a : args) shown += a + " ";
-    EXPECT_EQ(r.code, 2) << shown;
-    EXPECT_TRUE(r.out.empty()) << shown << r.out;
-    EXPECT_NE(r.err.find("kelvara-cli " + args[0]), std::string::npos) << shown << r.err;
-  }
+  for (const auto& args : cases) ExpectRefused(args, "kelvara-cli " + args[0]);
 }
 
 const char* const kDefaultJson = R"({
