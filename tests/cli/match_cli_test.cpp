@@ -2,6 +2,7 @@
 // game's files they leave in the directory given.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -104,20 +105,26 @@ TEST_F(MatchCli, TheGamesFilesGoToTheDirectoryGivenAndTheDealsComeFromTheSeed) {
 }
 
 TEST_F(MatchCli, TheDefaultDirectoryIsTemporaryAndRemoved) {
-  auto matchDirs = [] {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("kelvara-match-", 0) == 0) names.insert(name);
-    }
-    return names;
-  };
-  const auto before = matchDirs();
+  // The tool's temporary directory goes under a TMPDIR of this test's own, so other runs
+  // of the tool at the same time cannot disturb the check.
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string saved = oldTmp != nullptr ? oldTmp : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
   const fs::path cwd = dir_ / "cwd";
   fs::create_directories(cwd);
-  ASSERT_EQ(Run({"match", "--seed", "1"}, cwd).code, 0);
-  EXPECT_EQ(matchDirs(), before);
-  // Nothing was written where the tool was started.
+  const RunResult r = Run({"match", "--seed", "1"}, cwd);
+  if (oldTmp != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Team A IMP"), std::string::npos);
+  // The match's files went to a directory under TMPDIR that is gone again, and nothing was
+  // written where the tool was started.
+  EXPECT_TRUE(fs::is_empty(tmp));
   EXPECT_TRUE(fs::is_empty(cwd));
 }
 
