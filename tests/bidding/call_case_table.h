@@ -1,14 +1,17 @@
 #pragma once
 // Reading the text tables of bidding cases (tests/data/bidding/*.txt): one case a
 // line, fields separated by '|', '#' starts a comment line. Also the pieces every such
-// case needs: the board of a PBN deal, the settings named in the table, and the
-// procedures and rows of a trace written the way the tables write them.
+// case needs: the board of a PBN deal, the settings named in the table, the
+// procedures and rows of a trace written the way the tables write them, and a test
+// fixture that replays a case through the real engine and checks the call it chooses.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "bidding/bid_settings.h"
 #include "bidding/bidding_engine.h"
 #include "bidding/call_trace.h"
+#include "model/auction.h"
+#include "model/encodings.h"
 #include "model/evaluation.h"
 #include "model/pbn.h"
 #include "model/state.h"
@@ -61,9 +66,10 @@ inline std::vector<TableLine> ReadCaseTable(const std::string& name, std::size_t
   return lines;
 }
 
-/// The part every case of a board shares: the table line, the deal (PBN), the board,
-/// the settings words and the calls before the one decided.
+/// The part every case of a board shares: the table and line it comes from, the deal
+/// (PBN), the board, the settings words and the calls before the one decided.
 struct BoardCase {
+  std::string table;  // the file name of the table, "overcalls.txt"
   int line = 0;
   std::string deal;
   int board = 0;
@@ -72,13 +78,28 @@ struct BoardCase {
   std::string problem;  // why the line could not be read; empty when it could
 };
 
-/// The cases of tests/data/bidding/<name>, whose lines start with the four fields of a
-/// BoardCase; `rest` fills the case's own fields from the fields after them.
-template <class Case, class Rest>
-std::vector<Case> LoadBoardCases(const std::string& name, std::size_t fieldCount, Rest rest) {
+/// The fields that start every line of a table of BoardCases.
+constexpr std::size_t kBoardCaseFields = 4;
+
+/// The case as failure messages name it: "overcalls.txt line 6 (1H)".
+inline std::string CaseName(const BoardCase& c) {
+  return c.table + " line " + std::to_string(c.line) + " (" + c.calls + ")";
+}
+
+/// Prints a case of any table by its name, for the parameters GoogleTest shows.
+inline std::ostream& operator<<(std::ostream& os, const BoardCase& c) {
+  return os << CaseName(c);
+}
+
+/// The cases of tests/data/bidding/<name>: each line holds the four fields of a
+/// BoardCase, then one field for each member of `columns`, in that order.
+template <class Case>
+std::vector<Case> LoadBoardCases(const std::string& name,
+                                 std::initializer_list<std::string Case::*> columns) {
   std::vector<Case> cases;
-  for (const TableLine& l : ReadCaseTable(name, fieldCount)) {
+  for (const TableLine& l : ReadCaseTable(name, kBoardCaseFields + columns.size())) {
     Case c;
+    c.table = name;
     c.line = l.line;
     c.problem = l.problem;
     if (c.problem.empty()) {
@@ -86,7 +107,8 @@ std::vector<Case> LoadBoardCases(const std::string& name, std::size_t fieldCount
       c.board = std::atoi(l.fields[1].c_str());
       c.settings = l.fields[2];
       c.calls = l.fields[3];
-      rest(c, std::vector<std::string>(l.fields.begin() + 4, l.fields.end()));
+      std::size_t field = kBoardCaseFields;
+      for (std::string Case::*column : columns) c.*column = l.fields[field++];
     }
     cases.push_back(c);
   }
@@ -191,13 +213,109 @@ inline std::string ProcedurePath(const std::vector<TraceStep>& steps, std::size_
   return out;
 }
 
+/// The number of trace steps the dispatcher's choice went through, before any
+/// hand-over of a Pass.
+inline std::size_t ChosenStepCount(const CallTrace& t) {
+  return t.ReplacementStep >= 0 ? static_cast<std::size_t>(t.ReplacementStep) : t.Steps.size();
+}
+
 /// The path of the procedures the dispatcher's choice went through, before any
 /// hand-over of a Pass.
 inline std::string ChosenPath(const CallTrace& t) {
-  const std::size_t end =
-      t.ReplacementStep >= 0 ? static_cast<std::size_t>(t.ReplacementStep) : t.Steps.size();
-  return ProcedurePath(t.Steps, 0, end);
+  return ProcedurePath(t.Steps, 0, ChosenStepCount(t));
 }
+
+/// The notes of the procedures the dispatcher's choice went through, each followed by "; ".
+inline std::string ChosenNotes(const CallTrace& t) {
+  std::string notes;
+  for (std::size_t i = 0; i < ChosenStepCount(t) && i < t.Steps.size(); ++i) notes += t.Steps[i].Note + "; ";
+  return notes;
+}
+
+/// True when a path of a trace is the expected one; a last step written "Name *" stands
+/// for Name with any row (or none).
+inline bool PathMatches(const std::string& actual, const std::string& expected) {
+  const std::string anyRow = " *";
+  if (expected.size() < anyRow.size() ||
+      expected.compare(expected.size() - anyRow.size(), anyRow.size(), anyRow) != 0) {
+    return actual == expected;
+  }
+  const std::string stem = expected.substr(0, expected.size() - anyRow.size());
+  return actual.compare(0, stem.size(), stem) == 0 &&
+         (actual.size() == stem.size() || actual[stem.size()] == ' ');
+}
+
+/// What a case expects of the call the dispatcher chooses for the seat now due.
+struct ExpectedChoice {
+  int dispatchRow = 0;
+  std::string procedure = "*";    // the procedure the dispatch row asked, "" for none; "*": not checked
+  std::string call = "*";         // the call the procedures chose (CallText); "*": not checked
+  std::string path;               // ChosenPath; a last step "Name *" stands for Name with any row
+  std::string notes = "-";        // "-", or texts separated by ';' that the notes must contain
+  bool notesOfFirstStep = false;  // the notes of the dispatcher's procedure alone, not of those it called
+};
+
+/// Checks the dispatcher's choice in trace `t`, after which the seat made `made`,
+/// against `want`.
+inline void ExpectChoice(const CallTrace& t, i16 made, const ExpectedChoice& want) {
+  SCOPED_TRACE(t.Text());
+  EXPECT_EQ(t.DispatchRow, want.dispatchRow);
+  if (want.procedure != "*") {
+    EXPECT_EQ(t.Procedure, want.procedure);
+  }
+  EXPECT_TRUE(PathMatches(ChosenPath(t), want.path))
+      << "procedures: " << ChosenPath(t) << ", expected " << want.path;
+  if (want.call != "*") {
+    const i16 expected = ParseCallText(want.call);
+    ASSERT_NE(expected, NoCall) << "unknown call '" << want.call << "'";
+    EXPECT_EQ(CallText(t.Chosen), CallText(expected));
+    // A call other than Pass is the seat's call as chosen; only a Pass may be handed on.
+    if (expected != Pass) {
+      EXPECT_EQ(CallText(made), CallText(expected));
+      EXPECT_TRUE(t.Replacement.empty());
+    }
+  }
+  if (want.notes == "-") return;
+  if (want.notesOfFirstStep) {
+    ASSERT_FALSE(t.Steps.empty());
+  }
+  const std::string notes = want.notesOfFirstStep ? t.Steps[0].Note : ChosenNotes(t);
+  std::stringstream wanted(want.notes);
+  std::string note;
+  while (std::getline(wanted, note, ';')) {
+    note = TrimField(note);
+    EXPECT_NE(notes.find(note), std::string::npos) << "missing note '" << note << "' in: " << notes;
+  }
+}
+
+/// A table of BoardCases run through the real engine: each case puts its deal on its
+/// board, gives the engine its settings and replays its calls up to the call now due,
+/// which the dispatcher then chooses.
+template <class Case>
+class CallCaseTest : public ::testing::TestWithParam<Case> {
+ protected:
+  /// Replays the case up to the call now due (in `next_`); a fatal failure when the
+  /// line could not be read or the case cannot be replayed.
+  void ReplayCase() {
+    const Case& c = this->GetParam();
+    ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
+    std::string error;
+    ASSERT_TRUE(ReplayToNextCall(state_, engine_, c.deal, c.board, c.settings, c.calls, next_, error))
+        << error;
+  }
+
+  /// Lets the dispatcher choose the call now due, checks the choice against `want`
+  /// and returns the call made.
+  i16 ChooseAndCheck(const ExpectedChoice& want) {
+    const i16 made = engine_.ChooseCall(state_, next_.seat);
+    ExpectChoice(engine_.LastTrace(), made, want);
+    return made;
+  }
+
+  GameState state_;
+  BiddingEngine engine_;
+  NextCall next_;
+};
 
 /// The name of a parameterised case: the line of the table it comes from.
 template <class Case>

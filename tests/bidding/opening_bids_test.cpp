@@ -15,49 +15,24 @@
 namespace kelvara {
 namespace {
 
-using testing::ChosenPath;
-
 struct OpeningCase : testing::BoardCase {
   std::string call;
   std::string path;  // procedures and rows: "OpeningCall 5 > WeakOpeningCall 3"
 };
 
 std::vector<OpeningCase> LoadCases() {
-  return testing::LoadBoardCases<OpeningCase>("opening_bids.txt", 6,
-                                              [](OpeningCase& c, const std::vector<std::string>& f) {
-                                                c.call = f[0];
-                                                c.path = f[1];
-                                              });
+  return testing::LoadBoardCases<OpeningCase>("opening_bids.txt", {&OpeningCase::call, &OpeningCase::path});
 }
 
-class OpeningBidTable : public ::testing::TestWithParam<OpeningCase> {};
+class OpeningBidTable : public testing::CallCaseTest<OpeningCase> {};
 
 TEST_P(OpeningBidTable, CallAndRows) {
   const OpeningCase& c = GetParam();
-  ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
-  SCOPED_TRACE("opening_bids.txt line " + std::to_string(c.line));
-
-  const i16 expected = ParseCallText(c.call);
-  ASSERT_NE(expected, 0) << "expected call '" << c.call << "'";
-  GameState state;
-  BiddingEngine engine;
-  NextCall next;
-  std::string error;
-  ASSERT_TRUE(testing::ReplayToNextCall(state, engine, c.deal, c.board, c.settings, c.calls, next, error))
-      << error;
-
-  const i16 call = engine.ChooseCall(state, next.seat);
-  const CallTrace& t = engine.LastTrace();
-  SCOPED_TRACE(t.Text());
-  EXPECT_EQ(t.DispatchRow, 1);
-  EXPECT_FALSE(t.NotYetBuilt() && t.Replacement.empty());
-  EXPECT_EQ(CallText(t.Chosen), CallText(expected));
-  EXPECT_EQ(ChosenPath(t), c.path);
-  // An opening bid is the seat's call as it stands; only a Pass may be handed on.
-  if (expected != Pass) {
-    EXPECT_EQ(CallText(call), CallText(expected));
-    EXPECT_TRUE(t.Replacement.empty());
-  }
+  SCOPED_TRACE(testing::CaseName(c));
+  ASSERT_NO_FATAL_FAILURE(ReplayCase());
+  ChooseAndCheck({.dispatchRow = 1, .call = c.call, .path = c.path});
+  const CallTrace& t = engine_.LastTrace();
+  EXPECT_FALSE(t.NotYetBuilt() && t.Replacement.empty()) << t.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(OpeningBids, OpeningBidTable, ::testing::ValuesIn(LoadCases()),

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@
 namespace kelvara {
 namespace {
 
-using testing::ChosenPath;
-
 struct EntryCase : testing::BoardCase {
   std::string seat;  // N, E, S or W: the seat the case is written for
   std::string call;
@@ -28,60 +25,28 @@ struct EntryCase : testing::BoardCase {
 };
 
 std::vector<EntryCase> LoadCases() {
-  return testing::LoadBoardCases<EntryCase>("overcalls.txt", 8,
-                                            [](EntryCase& c, const std::vector<std::string>& f) {
-                                              c.seat = f[0];
-                                              c.call = f[1];
-                                              c.path = f[2];
-                                              c.note = f[3];
-                                            });
+  return testing::LoadBoardCases<EntryCase>(
+      "overcalls.txt", {&EntryCase::seat, &EntryCase::call, &EntryCase::path, &EntryCase::note});
 }
 
-// Names a case by its line in failure messages.
-void PrintTo(const EntryCase& c, std::ostream* os) {
-  *os << "overcalls.txt line " << c.line << " (" << c.calls << ")";
-}
-
-class OpponentEntryTable : public ::testing::TestWithParam<EntryCase> {};
+class OpponentEntryTable : public testing::CallCaseTest<EntryCase> {};
 
 TEST_P(OpponentEntryTable, CallAndRow) {
   const EntryCase& c = GetParam();
-  ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
-  SCOPED_TRACE("overcalls.txt line " + std::to_string(c.line) + ": " + c.calls);
+  SCOPED_TRACE(testing::CaseName(c));
+  ASSERT_NO_FATAL_FAILURE(ReplayCase());
+  ASSERT_EQ(std::string(1, "NESW"[next_.seat]), c.seat) << "the case is written for another seat";
 
-  const i16 expected = ParseCallText(c.call);
-  ASSERT_NE(expected, 0) << "expected call '" << c.call << "'";
-  GameState state;
-  BiddingEngine engine;
-  NextCall next;
-  std::string error;
-  ASSERT_TRUE(testing::ReplayToNextCall(state, engine, c.deal, c.board, c.settings, c.calls, next, error))
-      << error;
-  ASSERT_EQ(std::string(1, "NESW"[next.seat]), c.seat) << "the case is written for another seat";
-
-  const i16 call = engine.ChooseCall(state, next.seat);
-  const CallTrace& t = engine.LastTrace();
-  SCOPED_TRACE(t.Text());
-  EXPECT_EQ(t.DispatchRow, 8);
-
-  if (c.path == "-") {
-    // From the eighth call on the dispatcher passes for the seat and asks nobody.
-    EXPECT_TRUE(t.Procedure.empty());
-    EXPECT_EQ(ChosenPath(t), "");
-    EXPECT_EQ(call, Pass);
-    return;
-  }
-  EXPECT_EQ(t.Procedure, "OpponentEntryCall");
-  EXPECT_EQ(ChosenPath(t), c.path);
-  if (c.note != "-") {
-    ASSERT_FALSE(t.Steps.empty());
-    EXPECT_NE(t.Steps[0].Note.find(c.note), std::string::npos) << "note: " << t.Steps[0].Note;
-  }
-  EXPECT_EQ(CallText(t.Chosen), CallText(expected));
-  // A call other than Pass stands as the seat's call; a Pass may still be handed on.
-  if (expected != Pass) {
-    EXPECT_EQ(CallText(call), CallText(expected));
-    EXPECT_TRUE(t.Replacement.empty());
+  // From the eighth call on the dispatcher passes for the seat and asks nobody.
+  const bool asksNobody = c.path == "-";
+  const i16 call = ChooseAndCheck({.dispatchRow = 8,
+                                   .procedure = asksNobody ? "" : "OpponentEntryCall",
+                                   .call = c.call,
+                                   .path = asksNobody ? "" : c.path,
+                                   .notes = c.note,
+                                   .notesOfFirstStep = true});
+  if (asksNobody) {
+    EXPECT_EQ(call, Pass) << engine_.LastTrace().Text();
   }
 }
 

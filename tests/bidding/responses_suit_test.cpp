@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +18,6 @@
 namespace kelvara {
 namespace {
 
-using testing::ChosenPath;
-
 struct ResponseCase : testing::BoardCase {
   std::string call;   // the call ResponderFirstCall chose; "*": not checked
   std::string path;   // "ResponderFirstCall 2 > RespondToMinorOpening M3"; "Name *": any row of Name
@@ -29,82 +25,22 @@ struct ResponseCase : testing::BoardCase {
 };
 
 std::vector<ResponseCase> LoadCases() {
-  return testing::LoadBoardCases<ResponseCase>("responses_suit.txt", 7,
-                                               [](ResponseCase& c, const std::vector<std::string>& f) {
-                                                 c.call = f[0];
-                                                 c.path = f[1];
-                                                 c.notes = f[2];
-                                               });
+  return testing::LoadBoardCases<ResponseCase>(
+      "responses_suit.txt", {&ResponseCase::call, &ResponseCase::path, &ResponseCase::notes});
 }
 
-// Names a case by its line in failure messages.
-void PrintTo(const ResponseCase& c, std::ostream* os) {
-  *os << "responses_suit.txt line " << c.line << " (" << c.calls << ")";
-}
-
-// True when the path of the trace is the expected one; a last step written "Name *"
-// stands for Name with any row (or none).
-bool PathMatches(const std::string& actual, const std::string& expected) {
-  const std::string anyRow = " *";
-  if (expected.size() < anyRow.size() ||
-      expected.compare(expected.size() - anyRow.size(), anyRow.size(), anyRow) != 0) {
-    return actual == expected;
-  }
-  const std::string stem = expected.substr(0, expected.size() - anyRow.size());
-  return actual.compare(0, stem.size(), stem) == 0 &&
-         (actual.size() == stem.size() || actual[stem.size()] == ' ');
-}
-
-// The notes of the procedures the dispatcher's choice went through.
-std::string ChosenNotes(const CallTrace& t) {
-  const std::size_t end =
-      t.ReplacementStep >= 0 ? static_cast<std::size_t>(t.ReplacementStep) : t.Steps.size();
-  std::string notes;
-  for (std::size_t i = 0; i < end && i < t.Steps.size(); ++i) notes += t.Steps[i].Note + "; ";
-  return notes;
-}
-
-class ResponsesSuitTable : public ::testing::TestWithParam<ResponseCase> {};
+class ResponsesSuitTable : public testing::CallCaseTest<ResponseCase> {};
 
 TEST_P(ResponsesSuitTable, CallAndRows) {
   const ResponseCase& c = GetParam();
-  ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
-  SCOPED_TRACE("responses_suit.txt line " + std::to_string(c.line) + ": " + c.calls);
-  GameState state;
-  BiddingEngine engine;
-  NextCall next;
-  std::string error;
-  ASSERT_TRUE(testing::ReplayToNextCall(state, engine, c.deal, c.board, c.settings, c.calls, next, error))
-      << error;
-  ASSERT_EQ(next.seat, engine.Records().ResponderSeat) << "the responder is not the seat to call";
-
-  const i16 result = engine.ChooseCall(state, next.seat);
-  const CallTrace& t = engine.LastTrace();
-  SCOPED_TRACE(t.Text());
-  EXPECT_EQ(t.DispatchRow, 7);
-  EXPECT_EQ(t.Procedure, "ResponderFirstCall");
-  EXPECT_TRUE(PathMatches(ChosenPath(t), c.path))
-      << "procedures: " << ChosenPath(t) << ", expected " << c.path;
-
-  if (c.call != "*") {
-    const i16 expected = ParseCallText(c.call);
-    ASSERT_NE(expected, NoCall) << "unknown call " << c.call;
-    EXPECT_EQ(CallText(t.Chosen), CallText(expected));
-    // a call other than Pass is made as chosen: legal and not handed on
-    if (expected != Pass) {
-      EXPECT_EQ(CallText(result), CallText(expected));
-    }
-  }
-
-  if (c.notes != "-") {
-    const std::string notes = ChosenNotes(t);
-    std::stringstream wanted(c.notes);
-    std::string n;
-    while (std::getline(wanted, n, ';')) {
-      n = testing::TrimField(n);
-      EXPECT_NE(notes.find(n), std::string::npos) << "missing note '" << n << "' in: " << notes;
-    }
-  }
+  SCOPED_TRACE(testing::CaseName(c));
+  ASSERT_NO_FATAL_FAILURE(ReplayCase());
+  ASSERT_EQ(next_.seat, engine_.Records().ResponderSeat) << "the responder is not the seat to call";
+  ChooseAndCheck({.dispatchRow = 7,
+                  .procedure = "ResponderFirstCall",
+                  .call = c.call,
+                  .path = c.path,
+                  .notes = c.notes});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResponsesSuitTable, ::testing::ValuesIn(LoadCases()),

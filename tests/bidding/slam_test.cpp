@@ -33,13 +33,8 @@ struct SlamCase : testing::BoardCase {
 };
 
 std::vector<SlamCase> LoadCases() {
-  return testing::LoadBoardCases<SlamCase>("slam.txt", 9, [](SlamCase& c, const std::vector<std::string>& f) {
-    c.notes = f[0];
-    c.routine = f[1];
-    c.call = f[2];
-    c.path = f[3];
-    c.after = f[4];
-  });
+  return testing::LoadBoardCases<SlamCase>(
+      "slam.txt", {&SlamCase::notes, &SlamCase::routine, &SlamCase::call, &SlamCase::path, &SlamCase::after});
 }
 
 // "C", "D", "H", "S", "NT" as a strain; -1 for anything else.
@@ -150,39 +145,33 @@ std::string SlamStateText(const SlamState& slam, int seat) {
   return out.str();
 }
 
-class SlamTable : public ::testing::TestWithParam<SlamCase> {};
+class SlamTable : public testing::CallCaseTest<SlamCase> {};
 
 TEST_P(SlamTable, CallRowsAndState) {
   const SlamCase& c = GetParam();
-  ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
-  SCOPED_TRACE("slam.txt line " + std::to_string(c.line) + ": " + c.calls + " / " + c.routine);
-
-  GameState state;
-  BiddingEngine engine;
-  NextCall next;
-  std::string error;
-  ASSERT_TRUE(testing::ReplayToNextCall(state, engine, c.deal, c.board, c.settings, c.calls, next, error))
-      << error;
+  SCOPED_TRACE(testing::CaseName(c) + " / " + c.routine);
+  ASSERT_NO_FATAL_FAILURE(ReplayCase());
 
   // The notes are the routine's whole input beside the auction: what the decision
   // procedures on the way have recorded is replaced by them.
-  BiddingRecords records = engine.Records();
+  BiddingRecords records = engine_.Records();
   records.PartnerShown = PartnerShownTable{};
   records.Slam.Reset();
-  ASSERT_TRUE(ApplyNotes(c.notes, next.seat, records, error)) << error;
+  std::string error;
+  ASSERT_TRUE(ApplyNotes(c.notes, next_.seat, records, error)) << error;
   CallTrace trace;
-  BidContext ctx(state, records, engine.Settings(), trace, 0);
+  BidContext ctx(state_, records, engine_.Settings(), trace, 0);
   i16 result = -1;
-  ASSERT_TRUE(RunRoutine(c.routine, ctx, next.seat, result, error)) << error;
+  ASSERT_TRUE(RunRoutine(c.routine, ctx, next_.seat, result, error)) << error;
 
   EXPECT_EQ(ResultText(result), c.call == "none" ? "none" : CallText(ParseCallText(c.call)));
   EXPECT_EQ(testing::ProcedurePath(trace.Steps, 0, trace.Steps.size()), c.path);
   if (c.after != "-") {
-    EXPECT_EQ(SlamStateText(records.Slam, next.seat), c.after);
+    EXPECT_EQ(SlamStateText(records.Slam, next_.seat), c.after);
   }
   // The routines may note the slam state only; the role records stay as filed.
-  EXPECT_EQ(records.Opener.Calls, engine.Records().Opener.Calls);
-  EXPECT_EQ(records.Responder.Calls, engine.Records().Responder.Calls);
+  EXPECT_EQ(records.Opener.Calls, engine_.Records().Opener.Calls);
+  EXPECT_EQ(records.Responder.Calls, engine_.Records().Responder.Calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slam, SlamTable, ::testing::ValuesIn(LoadCases()), testing::LineName<SlamCase>);
