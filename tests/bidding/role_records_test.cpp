@@ -27,6 +27,16 @@ std::string CallsText(const RoleCalls& r) {
   return out;
 }
 
+// A side's reopening as filed: the balancer's seat, its partner's seat, the round, and
+// the calls of both records. The empty value means no reopening.
+struct Balancing {
+  int seat = -1;
+  int partner = -1;
+  int round = -1;
+  std::string calls;
+  std::string partnerCalls;
+};
+
 struct FilingCase {
   int dealer;
   const char* calls;
@@ -34,186 +44,87 @@ struct FilingCase {
   std::vector<int> seats;
   // calls of Opener, Responder, Overcaller, Advancer, Doubler, DoublerAdvancer
   std::vector<std::string> roleCalls;
-  // N-S balancing: seat, partner seat, round, calls of BalancerNS and BalancerPartnerNS
-  int balNS, balPartnerNS, roundNS;
-  const char* balNSCalls;
-  const char* balPartnerNSCalls;
-  // E-W balancing likewise
-  int balEW, balPartnerEW, roundEW;
-  const char* balEWCalls;
-  const char* balPartnerEWCalls;
+  Balancing ns;  // BalancerNS and BalancerPartnerNS
+  Balancing ew;  // BalancerEW and BalancerPartnerEW
 };
+
+// Checks the reopening filed for one side against `want`.
+void ExpectBalancing(int seat, int partner, int round, const RoleCalls& calls, const RoleCalls& partnerCalls,
+                     const Balancing& want) {
+  EXPECT_EQ(seat, want.seat);
+  EXPECT_EQ(partner, want.partner);
+  EXPECT_EQ(round, want.round);
+  EXPECT_EQ(CallsText(calls), want.calls);
+  EXPECT_EQ(CallsText(partnerCalls), want.partnerCalls);
+}
 
 TEST(RoleFiling, AuctionsFileEachCallUnderItsRole) {
   const std::vector<FilingCase> cases = {
       // Passes before the opening are filed nowhere; a fourth-hand bid still opens.
-      {North,
-       "P P P 1S",
-       {West, East, -1, -1, -1, -1},
-       {"1S", "", "", "", "", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+      {North, "P P P 1S", {West, East, -1, -1, -1, -1}, {"1S", "", "", "", "", ""}, {}, {}},
       // Opener and responder append every call; the opponents' passes are not filed.
-      {North,
-       "1C P 1H P 1NT",
-       {North, South, -1, -1, -1, -1},
-       {"1C 1NT", "1H", "", "", "", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+      {North, "1C P 1H P 1NT", {North, South, -1, -1, -1, -1}, {"1C 1NT", "1H", "", "", "", ""}, {}, {}},
       // A pass, then a bid by the other opponent: it becomes the overcaller, and the
       // first opponent's earlier pass stays unfiled.
       {North,
        "1C P P 1H P 2H",
        {North, South, West, East, -1, -1},
        {"1C Pass", "Pass", "1H", "2H", "", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {},
+       {}},
       // A takeout double creates the doubler; the doubler's partner's bid is no overcall.
       // South's 2H after two passes (call 7) reopens for N-S.
       {North,
        "1C X 1H 2D P P 2H",
        {North, South, -1, -1, East, West},
        {"1C Pass", "1H 2H", "", "", "Dbl Pass", "2D"},
-       South,
-       North,
-       1,
-       "2H",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {South, North, 1, "2H", ""},
+       {}},
       // The doubler's later bid is appended to Doubler; no overcaller for the rest of the auction.
       {North,
        "1C X 1D 1H P 1S",
        {North, South, -1, -1, East, West},
        {"1C Pass", "1D", "", "", "Dbl 1S", "1H"},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {},
+       {}},
       // The fourth call never reopens.
-      {North,
-       "1S P P X",
-       {North, South, -1, -1, West, East},
-       {"1S", "Pass", "", "", "Dbl", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+      {North, "1S P P X", {North, South, -1, -1, West, East}, {"1S", "Pass", "", "", "Dbl", ""}, {}, {}},
       // West reopens after two passes: East is its balancing partner.
       {West,
        "P 1S P P X",
        {North, South, -1, -1, West, East},
        {"1S", "Pass", "", "", "Dbl", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       West,
-       East,
-       1,
-       "Dbl",
-       ""},
+       {},
+       {West, East, 1, "Dbl", ""}},
       // North reopens: South is its partner.
       {North,
        "P 1S P P X",
        {East, West, -1, -1, North, South},
        {"1S", "Pass", "", "", "Dbl", ""},
-       North,
-       South,
-       1,
-       "Dbl",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {North, South, 1, "Dbl", ""},
+       {}},
       // The opener's own double after two passes makes it the balancer.
       {North,
        "1C 1H P P X",
        {North, South, East, West, -1, -1},
        {"1C Dbl", "Pass", "1H", "Pass", "", ""},
-       North,
-       South,
-       1,
-       "Dbl",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {North, South, 1, "Dbl", ""},
+       {}},
       // The overcaller's second call after two passes is no reopening.
       {North,
        "1C 1H 1S P P 2H",
        {North, South, East, West, -1, -1},
        {"1C Pass", "1S", "1H 2H", "Pass", "", ""},
-       -1,
-       -1,
-       -1,
-       "",
-       "",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {},
+       {}},
       // Balancing records hold each call at the offset of its row: North reopens in row 1
       // as the last seat of the row, so South's next call (row 2) sits in slot 1.
       {East,
        "1C P 1H P 1S P P X P 2D P P",
        {East, West, -1, -1, North, South},
        {"1C 1S Pass", "1H Pass Pass", "", "", "Dbl Pass", "2D"},
-       North,
-       South,
-       1,
-       "Dbl Pass",
-       "- 2D",
-       -1,
-       -1,
-       -1,
-       "",
-       ""},
+       {North, South, 1, "Dbl Pass", "- 2D"},
+       {}},
   };
   for (const FilingCase& c : cases) {
     SCOPED_TRACE(c.calls);
@@ -228,16 +139,16 @@ TEST(RoleFiling, AuctionsFileEachCallUnderItsRole) {
         (std::vector<std::string>{CallsText(r.Opener), CallsText(r.Responder), CallsText(r.Overcaller),
                                   CallsText(r.Advancer), CallsText(r.Doubler), CallsText(r.DoublerAdvancer)}),
         c.roleCalls);
-    EXPECT_EQ(r.BalancerSeatNS, c.balNS);
-    EXPECT_EQ(r.BalancerPartnerSeatNS, c.balPartnerNS);
-    EXPECT_EQ(r.BalanceRoundNS, c.roundNS);
-    EXPECT_EQ(CallsText(r.BalancerNS), c.balNSCalls);
-    EXPECT_EQ(CallsText(r.BalancerPartnerNS), c.balPartnerNSCalls);
-    EXPECT_EQ(r.BalancerSeatEW, c.balEW);
-    EXPECT_EQ(r.BalancerPartnerSeatEW, c.balPartnerEW);
-    EXPECT_EQ(r.BalanceRoundEW, c.roundEW);
-    EXPECT_EQ(CallsText(r.BalancerEW), c.balEWCalls);
-    EXPECT_EQ(CallsText(r.BalancerPartnerEW), c.balPartnerEWCalls);
+    {
+      SCOPED_TRACE("N-S reopening");
+      ExpectBalancing(r.BalancerSeatNS, r.BalancerPartnerSeatNS, r.BalanceRoundNS, r.BalancerNS,
+                      r.BalancerPartnerNS, c.ns);
+    }
+    {
+      SCOPED_TRACE("E-W reopening");
+      ExpectBalancing(r.BalancerSeatEW, r.BalancerPartnerSeatEW, r.BalanceRoundEW, r.BalancerEW,
+                      r.BalancerPartnerEW, c.ew);
+    }
   }
 }
 
