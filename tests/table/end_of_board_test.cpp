@@ -20,17 +20,10 @@ class ClaimTest : public TableTest {
     StartBuiltIn({kOneSuitEach});
     Bid(BidCode(1, NoTrump));
     controller->ClickTable();
-    for (;;) {
-      const auto& c = *controller;
-      const i16 st = c.Display().TableState;
-      if (st == TableWaitSouth && c.State().play.TrickNo == trickNo) return;
-      if (st == TableWaitTrick)
-        controller->ClickTable();
-      else if (st == TableWaitNorth || st == TableWaitSouth)
-        PlayUserCard();
-      else
-        FAIL() << "unexpected wait " << st;
-    }
+    PlayUntil([&] {
+      return controller->Display().TableState == TableWaitSouth &&
+             controller->State().play.TrickNo == trickNo;
+    });
   }
 };
 

@@ -166,6 +166,33 @@ TEST_F(PlayFlowTest, WhenEastWestDeclareTheComputerPlaysNorthAndTheUserOnlySouth
   EXPECT_EQ(controller->State().board.BoardNo, 2);
 }
 
+TEST_F(PlayFlowTest, TheLastTrickIsPlayedWithoutAClickAlsoWhenTheUserLeads) {
+  // North declares 1S on the one-suit deal: North ruffs East's heart lead and then leads
+  // every trick, the user playing North and the dummy South, until the last trick, whose
+  // four cards all go by themselves.
+  engines.Call(OpenRoom, 1, BidCode(1, Spades));
+  Start();
+  StartBuiltIn({kOneSuitEach});
+  Bid(Pass);
+  ASSERT_EQ(controller->State().contract.Declarer, North);
+  controller->ClickTable();
+  const auto& c = *controller;
+  PlayUntil([&] { return c.State().play.TrickNo == kTricks - 1; });
+  ASSERT_EQ(c.Display().TableState, TableWaitTrick);
+  ASSERT_EQ(c.State().play.PlayRecord[11][PlayColumnWinner], North);
+  std::vector<i16> waits;
+  screen.onRepaint = [&](const DisplayState& shown) {
+    if (shown.TableState == TableWaitNorth || shown.TableState == TableWaitSouth)
+      waits.push_back(shown.TableState);
+  };
+  controller->ClickTable();
+  EXPECT_TRUE(waits.empty());
+  EXPECT_EQ(c.State().play.TrickNo, kTricks);
+  EXPECT_EQ(c.State().play.PlayRecord[12][PlayColumnLeader], North);
+  EXPECT_EQ(c.State().play.TricksNS, 13);
+  EXPECT_EQ(c.Display().TableState, TableWaitTrick);
+}
+
 TEST_F(PlayFlowTest, ClicksThatAreNotTheUsersToMakeDoNothing) {
   SouthPlaysOneNoTrump(kOneSuitEach);
   const auto& c = *controller;

@@ -207,6 +207,24 @@ class TableTest : public ::testing::Test {
     ADD_FAILURE() << "card " << CardText(card) << " is not shown in its row";
   }
 
+  /// Answers the waits of the play (a click after each trick, the user's lowest legal card)
+  /// until `reached` holds; any other wait is a failure.
+  void PlayUntil(const std::function<bool()>& reached) {
+    for (int guard = 0; guard < 200; ++guard) {
+      if (reached()) return;
+      const i16 st = controller->Display().TableState;
+      if (st == TableWaitTrick) {
+        controller->ClickTable();
+      } else if (st == TableWaitNorth || st == TableWaitSouth) {
+        PlayUserCard();
+      } else {
+        ADD_FAILURE() << "unexpected wait " << st;
+        return;
+      }
+    }
+    ADD_FAILURE() << "the play did not get there";
+  }
+
   /// Answers every wait of the play until the table waits for something else.
   void PlayOutUserSeats() {
     auto& c = *controller;
