@@ -285,6 +285,45 @@ class TableWindowTest : public QObject {
     QCOMPARE(int(hit(320, 330).kind), int(TableHit::Kind::Background));
   }
 
+  void turnedTableRestacksEveryRowWithItsRightmostCardOnTop_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("row");
+    // North's row at the bottom, slot 0 at the left.
+    QTest::newRow("North slot 0") << QPoint(125, 360) << int{North} << 0 << 0;
+    QTest::newRow("North slot 1 over slot 0") << QPoint(160, 360) << int{North} << 1 << 0;
+    // East's rows at the left, its first display position lowest, slot 0 at the left edge
+    // and covered by slot 1 where they overlap.
+    QTest::newRow("East slot 0") << QPoint(5, 230) << int{East} << 0 << 0;
+    QTest::newRow("East slot 1 over slot 0") << QPoint(20, 230) << int{East} << 1 << 0;
+    QTest::newRow("East row 3 at the top") << QPoint(5, 105) << int{East} << 0 << 3;
+    // West's rows at the right, its first display position highest, slot 0 at the right
+    // and lying over the slots to its left.
+    QTest::newRow("West slot 0") << QPoint(636, 105) << int{West} << 0 << 0;
+    QTest::newRow("West slot 0 over slot 1") << QPoint(600, 105) << int{West} << 0 << 0;
+    QTest::newRow("West slot 1") << QPoint(560, 105) << int{West} << 1 << 0;
+    // South's row at the top.
+    QTest::newRow("South slot 12") << QPoint(570, 40) << int{South} << 12 << 0;
+  }
+  void turnedTableRestacksEveryRowWithItsRightmostCardOnTop() {
+    QFETCH(QPoint, point);
+    QFETCH(int, seat);
+    QFETCH(int, slot);
+    QFETCH(int, row);
+    TableWindow window;
+    DisplayState display = SamplePlayDisplay();
+    display.Hands.Visible = {true, true, true, true};
+    display.TrickArea.Visible = false;
+    display.TableTurned = 1;
+    window.Render(display);
+    const TableHit hit = window.Surface()->HitTest(point);
+    QCOMPARE(int(hit.kind), int(TableHit::Kind::HandImage));
+    QCOMPARE(hit.seat, seat);
+    QCOMPARE(hit.slot, slot);
+    QCOMPARE(hit.row, row);
+  }
+
   void clicksAreReportedWithSeatSlotAndRow() {
     TableWindow window;
     DisplayState display = SamplePlayDisplay();
