@@ -24,15 +24,15 @@ class HeadlessScreen final : public Screen {
  public:
   HeadlessScreen(std::string handFile, std::ostream& err) : handFile_(std::move(handFile)), err_(err) {}
   void Repaint(const DisplayState& /*display*/) override {}
-  MessageAnswer ShowMessage(const MessageBox& box) override {
-    if (box.Title == "エラー" || box.Title == "HandCheck") {
-      err_ << "kelvara-cli match: " << box.Text << "\n";
+  MessageAnswer ShowMessage(const Notice& notice) override {
+    if (notice.title == "エラー" || notice.title == "HandCheck") {
+      err_ << "kelvara-cli match: " << notice.text << "\n";
       ++errors_;
     }
-    switch (box.Buttons) {
-      case MessageButtons::YesNo: return MessageAnswer::Yes;
-      case MessageButtons::AbortRetryIgnore: return MessageAnswer::Ignore;
-      case MessageButtons::Ok: break;
+    switch (notice.buttons) {
+      case NoticeButtons::YesNo: return MessageAnswer::Yes;
+      case NoticeButtons::AbortRetryIgnore: return MessageAnswer::Ignore;
+      case NoticeButtons::Ok: break;
     }
     return MessageAnswer::Ok;
   }

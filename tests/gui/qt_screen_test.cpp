@@ -21,14 +21,14 @@ class QtScreenTest : public QObject {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("qtButtons");
     QTest::addColumn<int>("qtIcon");
-    QTest::newRow("OK, stop") << int(MessageButtons::Ok) << int(MessageIcon::Stop) << int(QMessageBox::Ok)
+    QTest::newRow("OK, stop") << int(NoticeButtons::Ok) << int(NoticeIcon::Stop) << int(QMessageBox::Ok)
                               << int(QMessageBox::Critical);
-    QTest::newRow("Yes/No, none") << int(MessageButtons::YesNo) << int(MessageIcon::None)
+    QTest::newRow("Yes/No, none") << int(NoticeButtons::YesNo) << int(NoticeIcon::None)
                                   << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::NoIcon);
     QTest::newRow("Abort/Retry/Ignore, exclamation")
-        << int(MessageButtons::AbortRetryIgnore) << int(MessageIcon::Exclamation)
+        << int(NoticeButtons::AbortRetryIgnore) << int(NoticeIcon::Exclamation)
         << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << int(QMessageBox::Warning);
-    QTest::newRow("OK, information") << int(MessageButtons::Ok) << int(MessageIcon::Information)
+    QTest::newRow("OK, information") << int(NoticeButtons::Ok) << int(NoticeIcon::Information)
                                      << int(QMessageBox::Ok) << int(QMessageBox::Information);
   }
   void messageBoxHasTitleTextButtonsAndIcon() {
@@ -36,8 +36,8 @@ class QtScreenTest : public QObject {
     QFETCH(int, icon);
     QFETCH(int, qtButtons);
     QFETCH(int, qtIcon);
-    const MessageBox box{"エラー", "正しく、入力してください。", static_cast<MessageButtons>(buttons),
-                         static_cast<MessageIcon>(icon)};
+    const Notice box{"エラー", "正しく、入力してください。", static_cast<NoticeIcon>(icon),
+                     static_cast<NoticeButtons>(buttons)};
     const auto message = BuildMessageBox(box, nullptr);
     QCOMPARE(message->windowTitle(), QString::fromUtf8("エラー"));
     QCOMPARE(message->text(), QString::fromUtf8("正しく、入力してください。"));
@@ -62,8 +62,7 @@ class QtScreenTest : public QObject {
   }
 
   void twoLineTextKeepsItsLineBreak() {
-    const MessageBox box{"得点", "パスアウト。得点なし\n獲得 IMP なし。", MessageButtons::Ok,
-                         MessageIcon::None};
+    const Notice box{"得点", "パスアウト。得点なし\n獲得 IMP なし。", NoticeIcon::None, NoticeButtons::Ok};
     const auto message = BuildMessageBox(box, nullptr);
     QCOMPARE(message->textFormat(), Qt::PlainText);
     QVERIFY(message->text().contains(QLatin1Char('\n')));
@@ -72,18 +71,17 @@ class QtScreenTest : public QObject {
   void answersFollowThePressedButton() {
     TableWindow window;
     QtScreen screen(window);
-    const MessageBox question{"ブリッジ", "新規にゲームを開始します。", MessageButtons::YesNo,
-                              MessageIcon::None};
+    const Notice question{"ブリッジ", "新規にゲームを開始します。", NoticeIcon::None, NoticeButtons::YesNo};
     WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::No); });
     QCOMPARE(int(screen.ShowMessage(question)), int(MessageAnswer::No));
     WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Yes); });
     QCOMPARE(int(screen.ShowMessage(question)), int(MessageAnswer::Yes));
-    const MessageBox retry{"エラー", "disk", MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation};
+    const Notice retry{"エラー", "disk", NoticeIcon::Exclamation, NoticeButtons::AbortRetryIgnore};
     WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Retry); });
     QCOMPARE(int(screen.ShowMessage(retry)), int(MessageAnswer::Retry));
     WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Ignore); });
     QCOMPARE(int(screen.ShowMessage(retry)), int(MessageAnswer::Ignore));
-    const MessageBox note{"得点", "N-S 4S。", MessageButtons::Ok, MessageIcon::None};
+    const Notice note{"得点", "N-S 4S。", NoticeIcon::None, NoticeButtons::Ok};
     WhenModalOpens([](QWidget* modal) { PressMessageButton(modal, QMessageBox::Ok); });
     QCOMPARE(int(screen.ShowMessage(note)), int(MessageAnswer::Ok));
   }
@@ -131,7 +129,7 @@ class QtScreenTest : public QObject {
         during = QApplication::overrideCursor()->shape();
         PressMessageButton(modal, QMessageBox::Ok);
       });
-      screen.ShowMessage({"得点", "x", MessageButtons::Ok, MessageIcon::None});
+      screen.ShowMessage({"得点", "x", NoticeIcon::None, NoticeButtons::Ok});
       QCOMPARE(during, Qt::ArrowCursor);
       QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
       screen.SetBusyCursor(false);

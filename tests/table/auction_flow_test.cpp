@@ -204,9 +204,9 @@ TEST_F(AuctionFlowTest, TheBidBoxRefusesIncompleteAndIllegalCallsAndSouthCallsAg
     EXPECT_EQ(c.Display().Panel3DMessage.Caption, attempt.prompt);
     c.ClickOk();
     ASSERT_EQ(screen.messages.size(), 1u);
-    EXPECT_EQ(screen.messages[0].Title, "エラー");
-    EXPECT_EQ(screen.messages[0].Text, attempt.error);
-    EXPECT_EQ(screen.messages[0].Icon, MessageIcon::Stop);
+    EXPECT_EQ(screen.messages[0].title, "エラー");
+    EXPECT_EQ(screen.messages[0].text, attempt.error);
+    EXPECT_EQ(screen.messages[0].icon, NoticeIcon::Stop);
     EXPECT_EQ(c.Display().TableState, TableWaitCall);
     EXPECT_EQ(c.Display().Panel3DMessage.Caption, "ビットを入力してください。");
     EXPECT_EQ(c.Display().BidBox.BidLevelSel, -1);
@@ -265,10 +265,10 @@ TEST_F(AuctionFlowTest, TheThirtySecondCallEndsTheAuctionAsPassedOut) {
     Bid(bidNumber(n));
   }
   ASSERT_FALSE(screen.messages.empty());
-  EXPECT_EQ(screen.messages[0].Title, "ブリッジ");
-  EXPECT_EQ(screen.messages[0].Text, "ビットの制限数を越えたため、Pass Outとします。");
-  EXPECT_EQ(screen.messages[0].Icon, MessageIcon::Stop);
-  EXPECT_EQ(screen.messages[1].Text, "パスアウト。得点なし");
+  EXPECT_EQ(screen.messages[0].title, "ブリッジ");
+  EXPECT_EQ(screen.messages[0].text, "ビットの制限数を越えたため、Pass Outとします。");
+  EXPECT_EQ(screen.messages[0].icon, NoticeIcon::Stop);
+  EXPECT_EQ(screen.messages[1].text, "パスアウト。得点なし");
   // No pass-out prompt: the limit is its own message.
   EXPECT_NE(screen.atMessage[1].Panel3DMessage.Caption, "PASS OUTになりました。");
   // West's last call is in display row 9; the saved Open Room auction holds all 32 calls.

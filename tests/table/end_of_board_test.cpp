@@ -33,11 +33,11 @@ TEST_F(ClaimTest, AClaimGivesNorthSouthTheRemainingTricksIncludingTheCurrentOne)
   screen.ClearMessages();
   controller->Claim();
   ASSERT_GE(screen.messages.size(), 2u);
-  EXPECT_EQ(screen.messages[0].Title, "クレイム");
-  EXPECT_EQ(screen.messages[0].Text, "残り 4をN-Sの勝ちにします。");
-  EXPECT_EQ(screen.messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_EQ(screen.messages[0].title, "クレイム");
+  EXPECT_EQ(screen.messages[0].text, "残り 4をN-Sの勝ちにします。");
+  EXPECT_EQ(screen.messages[0].buttons, NoticeButtons::YesNo);
   // West won nine tricks; the claim gives N-S four: 1NT three down.
-  EXPECT_EQ(screen.messages[1].Text, "N-S 1NT。 3ダウン。E-Wは、  150点獲得。");
+  EXPECT_EQ(screen.messages[1].text, "N-S 1NT。 3ダウン。E-Wは、  150点獲得。");
   // Only the hands that were shown stay shown after a claim in the Open Room.
   const DisplayState& atResult = screen.atMessage[1];
   EXPECT_TRUE(atResult.Hands.Visible[North]);
@@ -60,9 +60,9 @@ TEST_F(ClaimTest, AConcessionGivesEastWestTheRemainingTricks) {
   screen.ClearMessages();
   controller->Concede();
   ASSERT_GE(screen.messages.size(), 2u);
-  EXPECT_EQ(screen.messages[0].Title, "コンシード");
-  EXPECT_EQ(screen.messages[0].Text, "残り 11をE-Wの勝ちにします。");
-  EXPECT_EQ(screen.messages[1].Text, "N-S 1NT。 7ダウン。E-Wは、  350点獲得。");
+  EXPECT_EQ(screen.messages[0].title, "コンシード");
+  EXPECT_EQ(screen.messages[0].text, "残り 11をE-Wの勝ちにします。");
+  EXPECT_EQ(screen.messages[1].text, "N-S 1NT。 7ダウン。E-Wは、  350点獲得。");
 }
 
 TEST_F(ClaimTest, AnsweringNoLeavesThePlayWhereItWas) {

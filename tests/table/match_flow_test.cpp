@@ -206,14 +206,14 @@ TEST_F(MatchFlowTest, AnsweringNoOrCancellingLeavesTheRunningMatchAsItWas) {
   screen.answers.push_back(MessageAnswer::No);
   controller->StartBuiltInMatch();
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].Title, "ブリッジ");
-  EXPECT_EQ(screen.messages[0].Text,
+  EXPECT_EQ(screen.messages[0].title, "ブリッジ");
+  EXPECT_EQ(screen.messages[0].text,
             "組み込みハンドでゲームを開始します。今までのデータがある場合、クリアされます。");
-  EXPECT_EQ(screen.messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_EQ(screen.messages[0].buttons, NoticeButtons::YesNo);
 
   screen.answers.push_back(MessageAnswer::No);
   controller->StartNewMatch();
-  EXPECT_EQ(screen.messages[1].Text, "新規にゲームを開始します。今までのデータがある場合、クリアされます。");
+  EXPECT_EQ(screen.messages[1].text, "新規にゲームを開始します。今までのデータがある場合、クリアされます。");
 
   EXPECT_EQ(controller->State().board.BoardNo, 2);
   EXPECT_EQ(controller->Flags().BuiltInMode, 0);
@@ -229,8 +229,8 @@ TEST_F(MatchFlowTest, AHandFileThatCannotBeReadStartsNothing) {
   screen.fileToOpen = (dir / "missing.Hnd").string();
   controller->StartBuiltInMatch();
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].Title, "エラー");
-  EXPECT_EQ(screen.messages[0].Text, (dir / "missing.Hnd").string() + "がオープンできません。");
+  EXPECT_EQ(screen.messages[0].title, "エラー");
+  EXPECT_EQ(screen.messages[0].text, (dir / "missing.Hnd").string() + "がオープンできません。");
   EXPECT_EQ(controller->State().board.BoardNo, 0);
 }
 
@@ -278,8 +278,8 @@ TEST_F(EndOfMatchTest, TheMatchResultIsAnnouncedLoggedCountedAndANewRandomMatchB
   ASSERT_EQ(finals.size(), 1u);
   EXPECT_EQ(finals[0], "Team AのIMP =  0 Team BのIMP =  8,\nTeam Bの勝ちです。");
   std::size_t finalAt = 0;
-  while (screen.messages[finalAt].Title != "最終結果") ++finalAt;
-  EXPECT_EQ(screen.messages[finalAt - 1].Text, "パスアウト。得点なし\nTeam Bは、  8IMP 獲得。");
+  while (screen.messages[finalAt].title != "最終結果") ++finalAt;
+  EXPECT_EQ(screen.messages[finalAt - 1].text, "パスアウト。得点なし\nTeam Bは、  8IMP 獲得。");
   // The log was written without asking, the counter advanced, the saved match deleted.
   EXPECT_TRUE(screen.TextsTitled("結果保存").empty());
   EXPECT_TRUE(std::filesystem::exists(dir / ResultsLogName(0)));

@@ -105,9 +105,9 @@ TEST_F(PlayFlowTest, ARevokeIsRefusedAndAnOnlyCardIsPlayedWithoutAClick) {
   screen.ClearMessages();
   controller->ClickCard(South, SlotOf(South, {Hearts, 8}));
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].Title, "エラー");
-  EXPECT_EQ(screen.messages[0].Text, "HEARTの8は、出せません。CLUBを出してください。");
-  EXPECT_EQ(screen.messages[0].Icon, MessageIcon::Stop);
+  EXPECT_EQ(screen.messages[0].title, "エラー");
+  EXPECT_EQ(screen.messages[0].text, "HEARTの8は、出せません。CLUBを出してください。");
+  EXPECT_EQ(screen.messages[0].icon, NoticeIcon::Stop);
   EXPECT_EQ(d.TableState, TableWaitSouth);
   EXPECT_EQ(c.State().play.PlayRecord[0][South], -1);
   controller->ClickCard(South, SlotOf(South, {Clubs, 7}));
@@ -132,7 +132,7 @@ TEST_F(PlayFlowTest, ARevokeIsRefusedAndAnOnlyCardIsPlayedWithoutAClick) {
   screen.ClearMessages();
   controller->ClickCard(South, 12);
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].Text, "DIAMONDの5は、出せません。CLUBを出してください。");
+  EXPECT_EQ(screen.messages[0].text, "DIAMONDの5は、出せません。CLUBを出してください。");
 }
 
 TEST_F(PlayFlowTest, WhenEastWestDeclareTheComputerPlaysNorthAndTheUserOnlySouth) {

@@ -43,16 +43,16 @@ class ScriptedScreen : public Screen {
     if (deepest == 0 || here < deepest) deepest = here;
     if (onRepaint) onRepaint(display);
   }
-  MessageAnswer ShowMessage(const MessageBox& box) override {
-    messages.push_back(box);
+  MessageAnswer ShowMessage(const Notice& notice) override {
+    messages.push_back(notice);
     atMessage.push_back(last);
-    if (box.Buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    if (notice.buttons == NoticeButtons::Ok) return MessageAnswer::Ok;
     if (!answers.empty()) {
       const MessageAnswer a = answers.front();
       answers.pop_front();
       return a;
     }
-    return box.Buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ignore;
+    return notice.buttons == NoticeButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ignore;
   }
   std::optional<std::string> ChooseOpenFile(const OpenFileDialog& dialog) override {
     dialogs.push_back(dialog);
@@ -70,12 +70,12 @@ class ScriptedScreen : public Screen {
   std::vector<std::string> TextsTitled(const std::string& title) const {
     std::vector<std::string> out;
     for (const auto& m : messages) {
-      if (m.Title == title) out.push_back(m.Text);
+      if (m.title == title) out.push_back(m.text);
     }
     return out;
   }
 
-  std::vector<MessageBox> messages;
+  std::vector<Notice> messages;
   std::vector<DisplayState> atMessage;  // the display as last repainted when each message came
   std::vector<std::string> prompts;     // the message panel's captions in the order shown
   std::deque<MessageAnswer> answers;    // for Yes/No and Abort/Retry/Ignore boxes; default Yes / Ignore

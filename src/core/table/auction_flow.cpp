@@ -49,7 +49,7 @@ void TableController::AuctionStep() {
   // The table holds 32 calls: an auction still open after them is passed out. (An
   // auction that the 32nd call ended keeps its contract.)
   if (callsMade == kMaxCalls && outcome == AuctionOutcome::Open) {
-    Show(kTitleBridge, kCallLimitText, MessageButtons::Ok, MessageIcon::Stop);
+    Show({kTitleBridge, kCallLimitText, NoticeIcon::Stop, NoticeButtons::Ok});
     EndPassedOut();
     return;
   }
@@ -222,7 +222,7 @@ void TableController::SubmitCall() {
   }
   if (rejection != nullptr || notAllowed) {
     const std::string text = notAllowed ? CallNotAllowedText(bidText_) : std::string(rejection);
-    Show(kTitleError, text, MessageButtons::Ok, MessageIcon::Stop);
+    Show({kTitleError, text, NoticeIcon::Stop, NoticeButtons::Ok});
     SetPrompt(kPromptCall);
     ClearSelection();
     return;  // South calls again

@@ -79,7 +79,7 @@ void TableController::ShowBoardResult() {
   const ScoreRow& row = scores_[static_cast<std::size_t>(state_.board.BoardNo)];
   const std::string text = BoardResultText(state_.contract, state_.play, state_.board.Room,
                                            row[ScoreTeamAImps], row[ScoreTeamBImps]);
-  Show(kTitleScore, text, MessageButtons::Ok, MessageIcon::None);
+  Show({kTitleScore, text, NoticeIcon::None, NoticeButtons::Ok});
 }
 
 void TableController::StoreBoardInMatch() {
@@ -116,7 +116,7 @@ void TableController::ClaimOrConcede(bool northSouth) {
   if (!command.Enabled || state_.contract.Contract == 0) return;
   const int remaining = kTricks - state_.play.TrickNo;
   const char* title = northSouth ? kTitleClaim : kTitleConcede;
-  if (Show(title, ClaimText(remaining, northSouth), MessageButtons::YesNo, MessageIcon::None) !=
+  if (Show({title, ClaimText(remaining, northSouth), NoticeIcon::None, NoticeButtons::YesNo}) !=
       MessageAnswer::Yes) {
     return;
   }

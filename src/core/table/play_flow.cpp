@@ -297,7 +297,7 @@ void TableController::UserCard(int seat, int slot) {
   flags_.OnlyRank = card.rank;
   if (IsRevoke(state_.play, state_.deal.Hands, seat, card.suit)) {
     const Card led = CardLed(state_.play);
-    Show(kTitleError, RevokeText(card.suit, card.rank, led.suit), MessageButtons::Ok, MessageIcon::Stop);
+    Show({kTitleError, RevokeText(card.suit, card.rank, led.suit), NoticeIcon::Stop, NoticeButtons::Ok});
     return;
   }
   next_ = Step::PlayCard;

@@ -10,21 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "model/notice.h"
 #include "table/display_state.h"
 
 namespace kelvara {
 
-enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
-enum class MessageIcon { None, Stop, Exclamation, Information, Question };
+/// The button the user pressed in a message box.
 enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
-
-/// A modal message box: title, text (lines joined by "\n"), buttons and icon.
-struct MessageBox {
-  std::string Title;
-  std::string Text;
-  MessageButtons Buttons = MessageButtons::Ok;
-  MessageIcon Icon = MessageIcon::None;
-};
 
 /// The open-file dialog as the game uses it.
 struct OpenFileDialog {
@@ -40,8 +32,9 @@ class Screen {
   virtual ~Screen() = default;
   /// Draws the display state and lets the window process pending events.
   virtual void Repaint(const DisplayState& display) = 0;
-  /// Shows a modal message box; returns the button the user pressed (Ok for an OK box).
-  virtual MessageAnswer ShowMessage(const MessageBox& box) = 0;
+  /// Shows the notice as a modal message box (text lines joined by "\n"); returns the
+  /// button the user pressed (Ok for an OK box).
+  virtual MessageAnswer ShowMessage(const Notice& notice) = 0;
   /// Runs the open-file dialog; returns the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const OpenFileDialog& dialog) = 0;
   /// Turns the hourglass cursor on or off.

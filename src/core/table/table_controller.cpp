@@ -69,24 +69,14 @@ void TableController::Repaint() {
   if (!shutDown_) screen_.Repaint(display_);
 }
 
-MessageAnswer TableController::Show(const std::string& title, const std::string& text, MessageButtons buttons,
-                                    MessageIcon icon) {
-  if (shutDown_) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  screen_.Repaint(display_);  // the table is up to date behind the message
-  return screen_.ShowMessage(MessageBox{title, text, buttons, icon});
-}
-
 MessageAnswer TableController::Show(const Notice& notice) {
-  static constexpr MessageIcon kIcons[] = {MessageIcon::None, MessageIcon::Stop, MessageIcon::Exclamation,
-                                           MessageIcon::Information, MessageIcon::Question};
-  static constexpr MessageButtons kButtons[] = {MessageButtons::Ok, MessageButtons::YesNo,
-                                                MessageButtons::AbortRetryIgnore};
-  return Show(notice.title, notice.text, kButtons[static_cast<int>(notice.buttons)],
-              kIcons[static_cast<int>(notice.icon)]);
+  if (shutDown_) return notice.buttons == NoticeButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+  screen_.Repaint(display_);  // the table is up to date behind the message
+  return screen_.ShowMessage(notice);
 }
 
 void TableController::ReportError(const std::string& text) {
-  Show(kTitleError, text, MessageButtons::Ok, MessageIcon::None);
+  Show({kTitleError, text, NoticeIcon::None, NoticeButtons::Ok});
 }
 
 void TableController::SetPrompt(const std::string& text) {
@@ -145,7 +135,7 @@ void TableController::StartBuiltInMatch() {
     Show(*failure);
     return;
   }
-  if (Show(kTitleBridge, kBuiltInMatchQuestion, MessageButtons::YesNo, MessageIcon::None) !=
+  if (Show({kTitleBridge, kBuiltInMatchQuestion, NoticeIcon::None, NoticeButtons::YesNo}) !=
       MessageAnswer::Yes) {
     return;
   }
@@ -161,7 +151,7 @@ void TableController::StartBuiltInMatch() {
 
 void TableController::StartNewMatch() {
   if (Busy()) return;
-  if (Show(kTitleBridge, kNewMatchQuestion, MessageButtons::YesNo, MessageIcon::None) != MessageAnswer::Yes)
+  if (Show({kTitleBridge, kNewMatchQuestion, NoticeIcon::None, NoticeButtons::YesNo}) != MessageAnswer::Yes)
     return;
   if (!DeleteSavedMatch(true)) return;
   ResetMatch();
@@ -317,10 +307,10 @@ void TableController::WriteMatchLog() {
 
 void TableController::EndOfMatch() {
   const MatchImpTotals totals = MatchTotals(scores_);
-  Show(kTitleFinal, MatchResultText(totals.TeamA, totals.TeamB), MessageButtons::Ok, MessageIcon::None);
+  Show({kTitleFinal, MatchResultText(totals.TeamA, totals.TeamB), NoticeIcon::None, NoticeButtons::Ok});
   const bool writeLog =
       settings_.AskBeforeLog == 0 ||
-      Show(kTitleSaveLog, kSaveLogQuestion, MessageButtons::YesNo, MessageIcon::None) == MessageAnswer::Yes;
+      Show({kTitleSaveLog, kSaveLogQuestion, NoticeIcon::None, NoticeButtons::YesNo}) == MessageAnswer::Yes;
   if (writeLog && !shutDown_) WriteMatchLog();
   DeleteSavedMatch(false);
   state_.board.BoardNo = 0;

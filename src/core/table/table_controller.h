@@ -139,8 +139,6 @@ class TableController {
   void Run();
   bool Busy() const { return running_ || shutDown_; }
   void Repaint();
-  MessageAnswer Show(const std::string& title, const std::string& text, MessageButtons buttons,
-                     MessageIcon icon);
   MessageAnswer Show(const Notice& notice);
   void SetPrompt(const std::string& text);
   void SetBusyCursor(bool busy);

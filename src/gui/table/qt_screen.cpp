@@ -12,35 +12,35 @@
 namespace kelvara::gui {
 namespace {
 
-QMessageBox::Icon QtIcon(MessageIcon icon) {
+QMessageBox::Icon QtIcon(NoticeIcon icon) {
   switch (icon) {
-    case MessageIcon::Stop: return QMessageBox::Critical;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+    case NoticeIcon::Stop: return QMessageBox::Critical;
+    case NoticeIcon::Exclamation: return QMessageBox::Warning;
+    case NoticeIcon::Information: return QMessageBox::Information;
+    case NoticeIcon::Question: return QMessageBox::Question;
+    case NoticeIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox& box, QWidget* parent) {
+std::unique_ptr<QMessageBox> BuildMessageBox(const Notice& notice, QWidget* parent) {
   auto message = std::make_unique<QMessageBox>(parent);
-  message->setWindowTitle(QString::fromStdString(box.Title));
-  message->setText(QString::fromStdString(box.Text));
+  message->setWindowTitle(QString::fromStdString(notice.title));
+  message->setText(QString::fromStdString(notice.text));
   message->setTextFormat(Qt::PlainText);
-  message->setIcon(QtIcon(box.Icon));
-  switch (box.Buttons) {
-    case MessageButtons::Ok:
+  message->setIcon(QtIcon(notice.icon));
+  switch (notice.buttons) {
+    case NoticeButtons::Ok:
       message->setStandardButtons(QMessageBox::Ok);
       message->setDefaultButton(QMessageBox::Ok);
       break;
-    case MessageButtons::YesNo:
+    case NoticeButtons::YesNo:
       message->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       message->setDefaultButton(QMessageBox::Yes);
       break;
-    case MessageButtons::AbortRetryIgnore:
+    case NoticeButtons::AbortRetryIgnore:
       message->setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
       message->setDefaultButton(QMessageBox::Abort);
       break;
@@ -104,10 +104,10 @@ void QtScreen::Repaint(const DisplayState& display) {
   QCoreApplication::processEvents();
 }
 
-MessageAnswer QtScreen::ShowMessage(const MessageBox& box) {
+MessageAnswer QtScreen::ShowMessage(const Notice& notice) {
   // A message waits for the user, so the hourglass gives way to the normal cursor meanwhile.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const auto message = BuildMessageBox(box, &window_);
+  const auto message = BuildMessageBox(notice, &window_);
   const int pressed = message->exec();
   if (busy_) QApplication::restoreOverrideCursor();
   return AnswerOf(pressed);

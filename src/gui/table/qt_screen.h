@@ -14,8 +14,8 @@ namespace kelvara::gui {
 
 class TableWindow;
 
-/// A message box with the title, text, buttons and icon of `box`, not yet shown.
-std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBox& box, QWidget* parent);
+/// A message box with the title, text, icon and buttons of `notice`, not yet shown.
+std::unique_ptr<QMessageBox> BuildMessageBox(const Notice& notice, QWidget* parent);
 /// The answer of a message box from the button the user pressed.
 MessageAnswer AnswerOf(int standardButton);
 /// A filter of the open-file dialog ("caption|pattern|caption|pattern|") as Qt name filters
@@ -30,7 +30,7 @@ class QtScreen : public Screen {
   QtScreen& operator=(const QtScreen&) = delete;
 
   void Repaint(const DisplayState& display) override;
-  MessageAnswer ShowMessage(const MessageBox& box) override;
+  MessageAnswer ShowMessage(const Notice& notice) override;
   std::optional<std::string> ChooseOpenFile(const OpenFileDialog& dialog) override;
   void SetBusyCursor(bool busy) override;
 
