@@ -16,8 +16,8 @@ using namespace kelvara;
 class SilentScreen final : public Screen {
  public:
   void Repaint(const DisplayState& /*display*/) override {}
-  MessageAnswer ShowMessage(const MessageBox& box) override {
-    return box.Buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+  MessageAnswer ShowMessage(const Notice& notice) override {
+    return notice.buttons == NoticeButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
   }
   std::optional<std::string> ChooseOpenFile(const OpenFileDialog& /*dialog*/) override {
     return std::nullopt;
