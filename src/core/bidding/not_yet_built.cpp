@@ -18,23 +18,11 @@ i16 NotBuilt(BidContext& ctx, const char* procedure) {
 i16 BalancerPartnerFirstCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "BalancerPartnerFirstCall");
 }
-i16 OpenerSecondCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "OpenerSecondCall");
-}
-i16 OpenerLaterCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "OpenerLaterCall");
-}
 i16 RespondToNotrumpOpening(BidContext& ctx, int) {
   return NotBuilt(ctx, "RespondToNotrumpOpening");
 }
 i16 RespondToPreempt(BidContext& ctx, int) {
   return NotBuilt(ctx, "RespondToPreempt");
-}
-i16 ResponderSecondCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderSecondCall");
-}
-i16 ResponderLaterCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderLaterCall");
 }
 i16 OvercallerSecondCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "OvercallerSecondCall");
@@ -59,6 +47,51 @@ i16 PassOutSeatCall(BidContext& ctx, int) {
 }
 i16 PenaltyDoubleCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "PenaltyDoubleCall");
+}
+i16 RebidAfterMinorOpening(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterMinorOpening");
+}
+i16 RebidAfterMajorOpening(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterMajorOpening");
+}
+i16 RebidAfterOneNotrump(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterOneNotrump");
+}
+i16 RebidAfterTwoMinor(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterTwoMinor");
+}
+i16 RebidAfterTwoMajor(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterTwoMajor");
+}
+i16 RebidAfterTwoNotrump(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterTwoNotrump");
+}
+i16 RebidAfterHighMinor(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterHighMinor");
+}
+i16 RebidAfterHighMajor(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterHighMajor");
+}
+i16 RebidAfterThreeNotrump(BidContext& ctx, int) {
+  return NotBuilt(ctx, "RebidAfterThreeNotrump");
+}
+i16 LaterAfterNotrumpOpening(BidContext& ctx, int) {
+  return NotBuilt(ctx, "LaterAfterNotrumpOpening");
+}
+i16 LaterAfterSuitOpening(BidContext& ctx, int) {
+  return NotBuilt(ctx, "LaterAfterSuitOpening");
+}
+i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
+  return NotBuilt(ctx, "ResponderSecondCallAfterNotrump");
+}
+i16 ResponderSecondCallAfterSuit(BidContext& ctx, int) {
+  return NotBuilt(ctx, "ResponderSecondCallAfterSuit");
+}
+i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int) {
+  return NotBuilt(ctx, "ResponderLaterCallAfterNotrump");
+}
+i16 ResponderLaterCallAfterSuit(BidContext& ctx, int) {
+  return NotBuilt(ctx, "ResponderLaterCallAfterSuit");
 }
 
 }  // namespace kelvara

@@ -52,6 +52,39 @@ i16 PassOutSeatCall(BidContext& ctx, int seat);
 /// What a chosen Pass becomes against a high contract of the opponents: Double or Pass.
 i16 PenaltyDoubleCall(BidContext& ctx, int seat);
 
+// The branches of the opener's and the responder's roots (opener_calls.cpp and
+// responder_calls.cpp), one family file each.
+/// The opener's second call after 1C or 1D.
+i16 RebidAfterMinorOpening(BidContext& ctx, int seat);
+/// The opener's second call after 1H or 1S.
+i16 RebidAfterMajorOpening(BidContext& ctx, int seat);
+/// The opener's second call after 1NT.
+i16 RebidAfterOneNotrump(BidContext& ctx, int seat);
+/// The opener's second call after 2C or 2D.
+i16 RebidAfterTwoMinor(BidContext& ctx, int seat);
+/// The opener's second call after 2H or 2S.
+i16 RebidAfterTwoMajor(BidContext& ctx, int seat);
+/// The opener's second call after 2NT.
+i16 RebidAfterTwoNotrump(BidContext& ctx, int seat);
+/// The opener's second call after a minor opening at the three to five level.
+i16 RebidAfterHighMinor(BidContext& ctx, int seat);
+/// The opener's second call after a major opening at the three to five level.
+i16 RebidAfterHighMajor(BidContext& ctx, int seat);
+/// The opener's second call after 3NT, 4NT or 5NT.
+i16 RebidAfterThreeNotrump(BidContext& ctx, int seat);
+/// The opener's third and later calls after a notrump opening.
+i16 LaterAfterNotrumpOpening(BidContext& ctx, int seat);
+/// The opener's third and later calls after a suit opening.
+i16 LaterAfterSuitOpening(BidContext& ctx, int seat);
+/// The responder's second call after a notrump opening.
+i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int seat);
+/// The responder's second call after a suit opening.
+i16 ResponderSecondCallAfterSuit(BidContext& ctx, int seat);
+/// The responder's third and later calls after a notrump opening.
+i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int seat);
+/// The responder's third and later calls after a suit opening.
+i16 ResponderLaterCallAfterSuit(BidContext& ctx, int seat);
+
 /// The procedures the dispatcher runs, by name. The engine uses DefaultProcedures();
 /// a test may put its own in to watch the dispatcher alone.
 struct ProcedureTable {

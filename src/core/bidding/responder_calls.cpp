@@ -1,0 +1,54 @@
+// The roots of the responder's second and later calls: each chooses the notrump or the
+// suit branch by the opening's strain and passes the branch's call through
+// CheckBidLimits.
+
+#include "bidding/procedures.h"
+#include "bidding/shared_routines.h"
+
+namespace kelvara {
+namespace {
+
+// The branch's call after the final check, with a note when the check changed it.
+i16 Checked(BidContext& ctx, i16 call) {
+  const i16 checked = CheckBidLimits(ctx, call);
+  if (checked != call) ctx.Note("bid limits: " + CallText(call) + " made Pass");
+  return checked;
+}
+
+bool NotrumpOpening(const BidContext& ctx) {
+  return CallStrain(ctx.Records().Opener.Calls[0]) == NoTrump;
+}
+
+}  // namespace
+
+i16 ResponderSecondCall(BidContext& ctx, int seat) {
+  auto scope = ctx.Enter("ResponderSecondCall");
+  i16 call = Pass;
+  if (NotrumpOpening(ctx)) {
+    // 1: after a notrump opening
+    ctx.Row(1);
+    call = ResponderSecondCallAfterNotrump(ctx, seat);
+  } else {
+    // 2: after a suit opening
+    ctx.Row(2);
+    call = ResponderSecondCallAfterSuit(ctx, seat);
+  }
+  return Checked(ctx, call);
+}
+
+i16 ResponderLaterCall(BidContext& ctx, int seat) {
+  auto scope = ctx.Enter("ResponderLaterCall");
+  i16 call = Pass;
+  if (NotrumpOpening(ctx)) {
+    // 1: after a notrump opening
+    ctx.Row(1);
+    call = ResponderLaterCallAfterNotrump(ctx, seat);
+  } else {
+    // 2: after a suit opening
+    ctx.Row(2);
+    call = ResponderLaterCallAfterSuit(ctx, seat);
+  }
+  return Checked(ctx, call);
+}
+
+}  // namespace kelvara
