@@ -1,13 +1,16 @@
 // kelvara-cli match: whole matches played headless through the table controller, the
 // engine standing in for South. One line per board, one line per match total.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "cli/cli_common.h"
 #include "cli/command.h"
+#include "cli/match_audit.h"
 #include "scoring/scoring.h"
 #include "table/screen.h"
 #include "table/table_controller.h"
@@ -16,6 +19,7 @@ namespace kelvara::cli {
 namespace {
 
 const std::vector<std::string> kValued = {"--seed", "--matches", "--hands", "--settings", "--dir"};
+const std::vector<std::string> kFlags = {"--audit", "--assorted"};
 
 // The game's questions are answered as a player who wants the match to go on would:
 // Yes to starting a match and to saving the log, Ignore to a failed log line. Errors
@@ -94,7 +98,7 @@ std::string RoomText(const ScoreRow& row, int room) {
 }
 
 int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
-  CheckOptionsOnly(args, kValued);
+  CheckOptionsOnly(args, kValued, kFlags);
   const std::unique_ptr<RandomSource> random = RandomOption(args);
   const long matches =
       HasFlag(args, "--matches") ? ParseNumber(OptionValue(args, "--matches"), 1, 100000, "--matches") : 1;
@@ -118,8 +122,20 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
     dir = temporary->path().string();
   }
 
+  const bool audit = HasFlag(args, "--audit");
+  const bool assorted = HasFlag(args, "--assorted");
+  if (assorted && bidSettings) throw UsageError("--assorted and --settings exclude each other");
+  // The assorted settings draw from their own sequence, so the deals stay those of the seed.
+  const std::uint64_t settingsSeed =
+      HasFlag(args, "--seed")
+          ? static_cast<std::uint64_t>(
+                ParseNumber(OptionValue(args, "--seed"), 0, std::numeric_limits<long>::max(), "--seed"))
+          : std::random_device{}();
+  SeededRandom settingsRandom(settingsSeed);
+
   HeadlessScreen screen(hands, err);
-  TableController table(screen, *random, dir);
+  AuditingEngines engines;
+  TableController table(screen, *random, dir, &engines);
   table.SetEnginePlaysSouth(true);
   table.StartUp();
   if (bidSettings) {
@@ -143,6 +159,10 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
   while (finished < matches) {
     boardsThisMatch = 0;
     const long before = finished;
+    if (assorted) {
+      table.MutableSettings().BidSettings = AssortedBidSettings(settingsRandom);
+      table.SettingsChanged();
+    }
     if (hands.empty())
       table.StartNewMatch();
     else
@@ -159,13 +179,17 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
   table.ShutDown();
-  return finished == matches && screen.Errors() == 0 ? 0 : 1;
+  if (audit) PrintAudit(engines.Counts(), out);
+  const bool auditClean = !audit || !AuditFailed(engines.Counts());
+  return finished == matches && screen.Errors() == 0 && auditClean ? 0 : 1;
 }
 
 KELVARA_CLI_COMMAND(
     "match",
-    "match [--seed N] [--matches M] [--hands FILE] [--settings FILE] [--dir DIR]   play whole "
-    "matches headless, the engine playing South; one line per board and per match",
+    "match [--seed N] [--matches M] [--hands FILE] [--settings FILE | --assorted] [--dir DIR] [--audit]   "
+    "play whole matches headless, the engine playing South; one line per board and per match; --assorted "
+    "draws new bidding settings for every match; --audit counts illegal calls and cards and what the "
+    "engines have not built (exit 1 on an illegal call or card)",
     RunMatch);
 
 }  // namespace

@@ -152,6 +152,50 @@ TEST_F(MatchCli, SettingsAreCopiedFromTheFileGivenWhichStaysUntouched) {
   EXPECT_NE(missing.err.find("settings file not found"), std::string::npos) << missing.err;
 }
 
+// The audit counts every call and card the engines chose: 52 cards for each room that was
+// played, the auctions of both rooms, and no illegal call or card.
+TEST_F(MatchCli, TheAuditCountsEveryCallAndCardOfTheMatch) {
+  const RunResult r = Run({"match", "--seed", "8", "--matches", "2", "--audit"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 2u * 17 + 2);
+  int playedRooms = 0;
+  for (int match = 0; match < 2; ++match) {
+    for (int b = 0; b < kBoardsPerMatch; ++b) {
+      const std::string& line = lines[static_cast<std::size_t>(match * 17 + b)];
+      playedRooms += 2;
+      for (std::size_t at = line.find("passed out"); at != std::string::npos;
+           at = line.find("passed out", at + 1))
+        --playedRooms;
+    }
+  }
+  std::smatch m;
+  const std::regex callLine(
+      R"(audit: calls (\d+), illegal 0; auctions (\d+), opener speaks again in (\d+), full table (\d+))");
+  const std::regex cardLine(R"(audit: cards (\d+), illegal 0)");
+  const std::string& calls = lines[2u * 17];
+  const std::string& cards = lines[2u * 17 + 1];
+  ASSERT_TRUE(std::regex_match(calls, m, callLine)) << calls;
+  EXPECT_EQ(std::stoi(m[2]), 2 * 2 * kBoardsPerMatch);
+  EXPECT_GE(std::stoi(m[1]), 4 * std::stoi(m[2]));  // at least four calls an auction
+  ASSERT_TRUE(std::regex_match(cards, m, cardLine)) << cards;
+  EXPECT_EQ(std::stoi(m[1]), 52 * playedRooms);
+  for (std::size_t i = 2u * 17 + 2; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind("audit: ", 0), 0u) << lines[i];
+}
+
+// Assorted settings are drawn per match from the seed: the run repeats, and the settings
+// the last match used are not the defaults.
+TEST_F(MatchCli, AssortedSettingsRepeatWithTheSeed) {
+  const fs::path game = dir_ / "game";
+  const RunResult r = Run({"match", "--seed", "4", "--matches", "3", "--assorted", "--dir", game.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Run({"match", "--seed", "4", "--matches", "3", "--assorted"}).out, r.out);
+  Settings used;
+  ASSERT_TRUE(ReadSettings(game.string(), used, IfMissing::Leave).ok());
+  EXPECT_NE(used.BidSettings, Settings{}.BidSettings);
+}
+
 TEST_F(MatchCli, EveryMatchOfAHandFileIsDealtFromIt) {
   BuiltInHandTable table{};
   SeededRandom random(77);
@@ -186,8 +230,14 @@ TEST_F(MatchCli, AHandFileThatCannotBeReadIsReportedWithTheGamesMessage) {
 
 TEST_F(MatchCli, MalformedArgumentsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"match", "--matches", "0"}, {"match", "--matches", "x"}, {"match", "--seed", "-1"},
-      {"match", "--seed"},         {"match", "--colour"},       {"match", "extra"},
+      {"match", "--matches", "0"},
+      {"match", "--matches", "x"},
+      {"match", "--seed", "-1"},
+      {"match", "--seed"},
+      {"match", "--colour"},
+      {"match", "extra"},
+      {"match", "--assorted", "--settings", "any.dat"},
+      {"match", "--audit", "yes"},
   };
   for (const auto& args : bad) ExpectRefused(args, "kelvara-cli match: ");
 }
