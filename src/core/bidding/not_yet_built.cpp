@@ -24,9 +24,6 @@ i16 RespondToNotrumpOpening(BidContext& ctx, int) {
 i16 RespondToPreempt(BidContext& ctx, int) {
   return NotBuilt(ctx, "RespondToPreempt");
 }
-i16 OvercallerSecondCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "OvercallerSecondCall");
-}
 i16 AdvancerFirstCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "AdvancerFirstCall");
 }

@@ -1,5 +1,7 @@
 #include "bidding/shared_routines.h"
 
+#include <string>
+
 namespace kelvara {
 namespace {
 
@@ -28,6 +30,20 @@ i16 HighestAuctionCode(const AuctionTable& auction) {
     for (i16 c : row) highest = Larger(highest, c);
   }
   return highest;
+}
+
+i16 HighestBid(const BidContext& ctx) {
+  return HighestAuctionCode(ctx.State().auction.Auction);
+}
+
+i16 CheapestBidAbove(i16 reference, int strain) {
+  const int level = CallLevel(reference) + (CallStrain(reference) < strain ? 0 : 1);
+  return BidCode(level, strain);
+}
+
+i16 LevelBidOver(i16 reference, int strain) {
+  const int level = CallLevel(reference) + (strain < CallStrain(reference) ? 1 : 0);
+  return BidCode(level, strain);
 }
 
 i16 CheapestBidInStrain(const BiddingRecords& records, int strain) {
@@ -70,6 +86,15 @@ i16 CheckBidLimits(const BidContext& ctx, i16 call) {
   // 3: nothing above 7NT, no strain digit above notrump
   if (result > kSevenNotrump || (result > 9 && CallStrain(result) > NoTrump)) result = Pass;
   return result;
+}
+
+i16 CheckBidLimitsNoted(BidContext& ctx, i16 call) {
+  const i16 checked = CheckBidLimits(ctx, call);
+  if (checked != call && call != Pass) {
+    const std::string text = CallText(call);
+    ctx.Note("bid limits: " + (text.empty() ? "code " + std::to_string(call) : text) + " made Pass");
+  }
+  return checked;
 }
 
 i16 LongestLength(const BidContext& ctx, int seat) {

@@ -21,6 +21,30 @@ constexpr i16 Largest(int a, int b, int c) {
   return Larger(Larger(a, b), c);
 }
 
+/// True for hearts and spades.
+constexpr bool IsMajorSuit(int strain) {
+  return strain == Hearts || strain == Spades;
+}
+/// True for clubs and diamonds.
+constexpr bool IsMinorSuit(int strain) {
+  return strain == Clubs || strain == Diamonds;
+}
+/// The seat's length in a strain as SuitLen holds it (0 for No Trump), 0 for a value
+/// that is no strain (a stored strain of -1, or of a Pass read as a strain).
+constexpr i16 LengthIn(const SeatEval& eval, int strain) {
+  return strain >= 0 && strain < static_cast<int>(eval.SuitLen.size())
+             ? eval.SuitLen[static_cast<std::size_t>(strain)]
+             : i16{0};
+}
+/// The seat's high-card points in a suit, 0 for a value that is no suit.
+constexpr i16 HonoursIn(const SeatEval& eval, int strain) {
+  return strain >= Clubs && strain <= Spades ? eval.SuitHcp[static_cast<std::size_t>(strain)] : i16{0};
+}
+/// High-card points plus shortness points.
+constexpr int PointsWithShortness(const SeatEval& eval) {
+  return eval.Hcp + eval.ShortPts;
+}
+
 /// True when the hand counts as balanced (BalancedClass is not 0).
 constexpr bool IsBalanced(const SeatEval& eval) {
   return eval.BalancedClass != 0;
@@ -29,6 +53,16 @@ constexpr bool IsBalanced(const SeatEval& eval) {
 /// The largest code anywhere in the auction table: the highest bid made so far, or a
 /// pass or double code when nobody has bid, 0 for an empty auction.
 i16 HighestAuctionCode(const AuctionTable& auction);
+
+/// The highest bid of the auction (HighestAuctionCode of the auction table).
+i16 HighestBid(const BidContext& ctx);
+/// The lowest bid of `strain` above `reference`: at the reference's level when the
+/// strain ranks above the reference's strain, else one level higher.
+i16 CheapestBidAbove(i16 reference, int strain);
+/// The bid of `strain` at the level of `reference`, one level higher when the strain
+/// ranks below the reference's; for the reference's own strain the reference itself
+/// (which the final check turns into Pass).
+i16 LevelBidOver(i16 reference, int strain);
 
 /// The bid of `strain` at the cheapest level over the last bid: at LastBidLevel when
 /// the strain ranks above LastBidStrain, else one level higher.
@@ -47,6 +81,9 @@ i16 KingsHeld(const BidContext& ctx, int seat);
 /// dispatcher judges them), a bid stays when it is above every call of the auction
 /// and not above 7NT with a real strain; anything else becomes Pass.
 i16 CheckBidLimits(const BidContext& ctx, i16 call);
+
+/// CheckBidLimits that also notes in the trace a bid it turned into Pass.
+i16 CheckBidLimitsNoted(BidContext& ctx, i16 call);
 
 /// The length of the seat's longest suit.
 i16 LongestLength(const BidContext& ctx, int seat);
