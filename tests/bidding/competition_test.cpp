@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,54 @@ TEST_P(CompetitiveTable, CallRowsAndHandOver) {
 INSTANTIATE_TEST_SUITE_P(OvercallerSecond, CompetitiveTable,
                          ::testing::ValuesIn(LoadCases("overcaller_second.txt")),
                          testing::LineName<CompetitiveCase>);
+INSTANTIATE_TEST_SUITE_P(Advancer, CompetitiveTable, ::testing::ValuesIn(LoadCases("advancer.txt")),
+                         testing::LineName<CompetitiveCase>);
+
+// What the overcall told the advancer, noted for its later calls: PartnerShown of the
+// advancer's seat after its first call. The 1NT overcall's range is that of the
+// advancer's own side.
+struct ShownCase {
+  const char* calls;
+  const char* settings;
+  // lower limits of clubs, diamonds, hearts, spades and HCP; upper limit of HCP
+  std::array<int, 5> minimum;
+  int maximumHcp;
+};
+
+TEST(AdvancerShown, OvercallNotedForTheAdvancer) {
+  const ShownCase cases[] = {
+      {"1H 1S P", "-", {0, 0, 0, 5, 8}, 15},             // a one-level overcall
+      {"1S 2C P", "-", {5, 0, 0, 0, 10}, 15},            // a two-level overcall
+      {"1H 2H P", "-", {0, 0, 0, 0, 20}, 27},            // the cue-bid of their suit
+      {"1H 2S P", "-", {0, 0, 0, 6, 6}, 9},              // a jump overcall
+      {"3D 3S P", "-", {0, 0, 0, 6, 13}, 15},            // over a preempt
+      {"1C 1NT P", "-", {2, 2, 2, 2, 16}, 18},           // 1NT, the long range
+      {"1C 1NT P", "EW:1NT1517", {2, 2, 2, 2, 15}, 17},  // the advancer's side plays 15-17
+      {"1C 1NT P", "NS:1NT1517", {2, 2, 2, 2, 16}, 18},  // the other side's range does not count
+      {"1C 2NT P", "-", {0, 5, 5, 0, 11}, 15},           // No Trump above the one level: the two
+      {"1D 2NT P", "-", {5, 0, 5, 0, 11}, 15},           // lowest suits the opening did not name
+      {"1S 2NT P", "-", {5, 5, 0, 0, 11}, 15},
+  };
+  // North opens on board 1, East overcalls, West advances
+  const std::string deal = "N:AKQJ.AKQ.AKQ.AKQ T987.T98.T98.T98 2.5432.5432.5432 6543.J76.J76.J76";
+  for (const ShownCase& sc : cases) {
+    SCOPED_TRACE(std::string(sc.calls) + " with " + sc.settings);
+    GameState state;
+    BiddingEngine engine;
+    NextCall next;
+    std::string error;
+    ASSERT_TRUE(testing::ReplayToNextCall(state, engine, deal, 1, sc.settings, sc.calls, next, error))
+        << error;
+    ASSERT_EQ(next.seat, West);
+    engine.ChooseCall(state, West);
+    ASSERT_EQ(engine.LastTrace().Procedure, "AdvancerFirstCall");
+    const PartnerShownTable& shown = engine.Records().PartnerShown;
+    for (std::size_t item = 0; item < 5; ++item) {
+      EXPECT_EQ(shown[kShownMin][item][West], sc.minimum[item]) << "lower limit of item " << item;
+    }
+    EXPECT_EQ(shown[kShownMax][kShownHcp][West], sc.maximumHcp);
+  }
+}
 
 }  // namespace
 }  // namespace kelvara

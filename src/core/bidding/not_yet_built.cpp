@@ -24,12 +24,6 @@ i16 RespondToNotrumpOpening(BidContext& ctx, int) {
 i16 RespondToPreempt(BidContext& ctx, int) {
   return NotBuilt(ctx, "RespondToPreempt");
 }
-i16 AdvancerFirstCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "AdvancerFirstCall");
-}
-i16 AdvancerSecondCall(BidContext& ctx, int) {
-  return NotBuilt(ctx, "AdvancerSecondCall");
-}
 i16 DoublerSecondCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "DoublerSecondCall");
 }

@@ -29,6 +29,10 @@ constexpr bool IsMajorSuit(int strain) {
 constexpr bool IsMinorSuit(int strain) {
   return strain == Clubs || strain == Diamonds;
 }
+/// True for the four suits.
+constexpr bool IsSuitStrain(int strain) {
+  return strain >= Clubs && strain <= Spades;
+}
 /// The seat's length in a strain as SuitLen holds it (0 for No Trump), 0 for a value
 /// that is no strain (a stored strain of -1, or of a Pass read as a strain).
 constexpr i16 LengthIn(const SeatEval& eval, int strain) {
