@@ -75,9 +75,6 @@ i16 LaterAfterSuitOpening(BidContext& ctx, int) {
 i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderSecondCallAfterNotrump");
 }
-i16 ResponderSecondCallAfterSuit(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderSecondCallAfterSuit");
-}
 i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderLaterCallAfterNotrump");
 }
