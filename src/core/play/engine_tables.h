@@ -31,12 +31,32 @@ struct DeclarerMemory {
   friend bool operator==(const DeclarerMemory&, const DeclarerMemory&) = default;
 };
 
+/// The declarer side's analysis of the deal as it stands at the side's first card of a trick,
+/// rebuilt with the card map. Figures that depend on the hand are kept for both hands, index
+/// 0 the declarer and 1 dummy.
+struct DeclarerAnalysis {
+  std::array<i16, kStrainCount> UnplayedCount{};  // ranks of the suit not played in a completed trick
+  std::array<i16, kSuitCount>
+      MasterTops{};    // 3 both hands' tops are masters, 1 declarer's only, 2 dummy's only
+  i16 TrumpsOut = 13;  // trumps the defenders may still hold; 13 in no trump
+  std::array<i16, kSuitCount> RuffValue{};  // trumps the long hand has over the short one, 0 when no ruff
+  std::array<i16, 2> CashableSuit{NoTrump, NoTrump};  // by hand: first suit with a master to cash, 4 none
+  std::array<i16, kSuitCount> CanDrawSuit{};          // 1 when the side's top winners draw the suit
+  i16 SureTricks = 0;                                 // tricks the side can take without losing the lead
+  i16 LoserCount = 0;                                 // side-suit and trump losers (suit contracts)
+  std::array<std::array<i16, 3>, kSuitCount> SuitTricksAfterLosing{};  // [suit][k - 1], k = 1..3
+  std::array<std::array<i16, kSuitCount>, 2> FinesseKind{};            // [hand][suit], 0..5
+
+  friend bool operator==(const DeclarerAnalysis&, const DeclarerAnalysis&) = default;
+};
+
 /// Everything the play engine owns and keeps between cards.
 struct PlayTables {
   SuitSummary DeclarerSummary{};  // filled for Declarer and Dummy
   SuitSummary DefenderSummary{};  // filled for the defender to play and for Dummy
   CardMap Map = EmptyCardMap();
   DeclarerMemory Memory{};
+  DeclarerAnalysis Analysis{};  // rebuilt with Map
 
   /// A card map with every entry open (-1).
   static CardMap EmptyCardMap();
@@ -46,6 +66,10 @@ struct PlayTables {
 /// completed tricks as played by their seats, the declarer's and dummy's cards as theirs,
 /// and every open card of a suit a defender showed out of as the other defender's.
 void BuildCardMap(CardMap& map, const GameState& state);
+
+/// Rebuilds the declarer side's analysis from the card map, the declarer side's summaries and
+/// the hands; the map and summaries must be rebuilt first.
+void BuildDeclarerAnalysis(PlayTables& tables, const GameState& state);
 
 /// How the last card was chosen: the chain and row that decided, and what FallbackCard did.
 struct CardTrace {

@@ -25,30 +25,4 @@ Card DefenderFourth(PlayContext& ctx, int /*seat*/) {
   return NotYetBuilt(ctx);
 }
 
-Card DeclarerLeadNT(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerSecondNT(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerThirdNT(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerFourthNT(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-
-Card DeclarerLeadSuit(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerSecondSuit(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerThirdSuit(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DeclarerFourthSuit(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-
 }  // namespace kelvara

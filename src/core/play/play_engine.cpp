@@ -66,6 +66,7 @@ Card PlayEngine::DeclarerPlay(PlayContext& ctx, int seat) {
     BuildSuitSummary(tables_.DeclarerSummary, state.deal.Hands, state.contract.Declarer);
     BuildSuitSummary(tables_.DeclarerSummary, state.deal.Hands, state.contract.Dummy);
     BuildCardMap(tables_.Map, state);
+    BuildDeclarerAnalysis(tables_, state);
     if (play.TrickNo == 0) tables_.Memory = DeclarerMemory{};
   }
   // 3: the chain by contract strain and position in the trick.
