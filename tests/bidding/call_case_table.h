@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -199,6 +200,49 @@ inline bool ReplayToNextCall(GameState& state, BiddingEngine& engine, const std:
     return false;
   }
   return true;
+}
+
+/// What a seat has noted in PartnerShown about its partner: the lower limits of clubs,
+/// diamonds, hearts, spades and HCP, and the upper limit of HCP.
+struct ShownLimits {
+  std::array<int, 5> minimum;
+  int maximumHcp;
+};
+
+/// Replays `calls` on `deal` (board 1, `settings`), lets the dispatcher choose South's
+/// call, which must come from `procedure`, and checks what South then holds in
+/// PartnerShown: `want`, no upper limit of a suit, and the other seats' entries as they
+/// were before the call.
+inline void ExpectShownAfterSouthCall(const std::string& deal, const std::string& settings,
+                                      const std::string& calls, const std::string& procedure,
+                                      const ShownLimits& want) {
+  SCOPED_TRACE(calls + " with " + settings);
+  GameState state;
+  BiddingEngine engine;
+  NextCall next;
+  std::string error;
+  ASSERT_TRUE(ReplayToNextCall(state, engine, deal, 1, settings, calls, next, error)) << error;
+  ASSERT_EQ(next.seat, South);
+  const PartnerShownTable before = engine.Records().PartnerShown;
+  engine.ChooseCall(state, South);
+  ASSERT_EQ(engine.LastTrace().Procedure, procedure);
+  const PartnerShownTable& shown = engine.Records().PartnerShown;
+  for (std::size_t item = 0; item < 5; ++item) {
+    EXPECT_EQ(shown[kShownMin][item][South], want.minimum[item]) << "lower limit of item " << item;
+  }
+  EXPECT_EQ(shown[kShownMax][kShownHcp][South], want.maximumHcp);
+  for (std::size_t item = 0; item < 4; ++item) {
+    EXPECT_EQ(shown[kShownMax][item][South], 0) << "upper limit of suit " << item;
+  }
+  // the call writes only its own seat's entries
+  for (int seat : {North, East, West}) {
+    for (std::size_t bound = 0; bound < shown.size(); ++bound) {
+      for (std::size_t item = 0; item < 5; ++item) {
+        const auto s = static_cast<std::size_t>(seat);
+        EXPECT_EQ(shown[bound][item][s], before[bound][item][s]) << "seat " << seat << " item " << item;
+      }
+    }
+  }
 }
 
 /// The procedures of the trace steps [from, to) with the rows that decided, as the

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -51,60 +50,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResponsesSuitTable, ::testing::ValuesIn(LoadCase
 struct ShownCase {
   const char* opening;
   const char* settings;
-  // lower limits of clubs, diamonds, hearts, spades and HCP; upper limit of HCP
-  std::array<int, 5> minimum;
-  int maximumHcp;
+  testing::ShownLimits want;
 };
 
 TEST(ResponsesSuitShown, OpeningNotedForTheResponder) {
   const ShownCase cases[] = {
-      {"1C", "-", {3, 0, 0, 0, 13}, 22},
-      {"1D", "-", {0, 4, 0, 0, 13}, 22},
-      {"1H", "-", {0, 0, 5, 0, 13}, 22},
-      {"1S", "NS:NegativeDouble", {0, 0, 0, 5, 13}, 22},
-      {"2C", "-", {5, 0, 0, 0, 23}, 27},
-      {"2D", "-", {0, 5, 0, 0, 23}, 27},
-      {"2C", "NS:Weak2", {0, 0, 0, 0, 23}, 27},
-      {"2D", "NS:Weak2 NS:Flannery", {0, 0, 5, 4, 13}, 16},
-      {"2D", "NS:Weak2", {0, 6, 0, 0, 6}, 10},
-      {"2H", "-", {0, 0, 5, 0, 22}, 27},
-      {"2S", "NS:Weak2", {0, 0, 0, 6, 6}, 10},
+      {"1C", "-", {{3, 0, 0, 0, 13}, 22}},
+      {"1D", "-", {{0, 4, 0, 0, 13}, 22}},
+      {"1H", "-", {{0, 0, 5, 0, 13}, 22}},
+      {"1S", "NS:NegativeDouble", {{0, 0, 0, 5, 13}, 22}},
+      {"2C", "-", {{5, 0, 0, 0, 23}, 27}},
+      {"2D", "-", {{0, 5, 0, 0, 23}, 27}},
+      {"2C", "NS:Weak2", {{0, 0, 0, 0, 23}, 27}},
+      {"2D", "NS:Weak2 NS:Flannery", {{0, 0, 5, 4, 13}, 16}},
+      {"2D", "NS:Weak2", {{0, 6, 0, 0, 6}, 10}},
+      {"2H", "-", {{0, 0, 5, 0, 22}, 27}},
+      {"2S", "NS:Weak2", {{0, 0, 0, 6, 6}, 10}},
       // a Precision Club responder notes nothing
-      {"1H", "NS:Precision", {0, 0, 0, 0, 0}, 0},
+      {"1H", "NS:Precision", {{0, 0, 0, 0, 0}, 0}},
   };
   // North opens on board 1, East passes, South responds with an average hand
   const std::string deal = "N:AKQJ.AKQ.AKQ.AKQ T987.T98.T98.T98 6543.J76.J76.J76 2.5432.5432.5432";
   for (const ShownCase& sc : cases) {
-    const std::string calls = std::string(sc.opening) + " P";
-    SCOPED_TRACE(calls + " with " + sc.settings);
-    GameState state;
-    BiddingEngine engine;
-    NextCall next;
-    std::string error;
-    ASSERT_TRUE(testing::ReplayToNextCall(state, engine, deal, 1, sc.settings, calls, next, error)) << error;
-    ASSERT_EQ(next.seat, South);
-    const PartnerShownTable before = engine.Records().PartnerShown;
-    engine.ChooseCall(state, South);
-    ASSERT_EQ(engine.LastTrace().Procedure, "ResponderFirstCall");
-    const PartnerShownTable& shown = engine.Records().PartnerShown;
-    for (int item = 0; item < 5; ++item) {
-      EXPECT_EQ(shown[kShownMin][static_cast<std::size_t>(item)][South],
-                sc.minimum[static_cast<std::size_t>(item)])
-          << "lower limit of item " << item;
-    }
-    EXPECT_EQ(shown[kShownMax][kShownHcp][South], sc.maximumHcp);
-    for (int item = 0; item < 4; ++item) {
-      EXPECT_EQ(shown[kShownMax][static_cast<std::size_t>(item)][South], 0) << "upper limit of suit " << item;
-    }
-    // the other seats' entries are theirs: the response writes only its own seat
-    for (int seat : {North, East, West}) {
-      for (std::size_t bound = 0; bound < shown.size(); ++bound) {
-        for (std::size_t item = 0; item < 5; ++item) {
-          const auto s = static_cast<std::size_t>(seat);
-          EXPECT_EQ(shown[bound][item][s], before[bound][item][s]) << "seat " << seat << " item " << item;
-        }
-      }
-    }
+    testing::ExpectShownAfterSouthCall(deal, sc.settings, std::string(sc.opening) + " P",
+                                       "ResponderFirstCall", sc.want);
   }
 }
 

@@ -18,12 +18,6 @@ i16 NotBuilt(BidContext& ctx, const char* procedure) {
 i16 BalancerPartnerFirstCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "BalancerPartnerFirstCall");
 }
-i16 RespondToNotrumpOpening(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RespondToNotrumpOpening");
-}
-i16 RespondToPreempt(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RespondToPreempt");
-}
 i16 DoublerSecondCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "DoublerSecondCall");
 }

@@ -8,13 +8,6 @@
 namespace kelvara {
 namespace {
 
-// The branch's call after the final check, with a note when the check changed it.
-i16 Checked(BidContext& ctx, i16 call) {
-  const i16 checked = CheckBidLimits(ctx, call);
-  if (checked != call) ctx.Note("bid limits: " + CallText(call) + " made Pass");
-  return checked;
-}
-
 bool NotrumpOpening(const BidContext& ctx) {
   return CallStrain(ctx.Records().Opener.Calls[0]) == NoTrump;
 }
@@ -33,7 +26,7 @@ i16 ResponderSecondCall(BidContext& ctx, int seat) {
     ctx.Row(2);
     call = ResponderSecondCallAfterSuit(ctx, seat);
   }
-  return Checked(ctx, call);
+  return CheckBidLimitsNoted(ctx, call);
 }
 
 i16 ResponderLaterCall(BidContext& ctx, int seat) {
@@ -48,7 +41,7 @@ i16 ResponderLaterCall(BidContext& ctx, int seat) {
     ctx.Row(2);
     call = ResponderLaterCallAfterSuit(ctx, seat);
   }
-  return Checked(ctx, call);
+  return CheckBidLimitsNoted(ctx, call);
 }
 
 }  // namespace kelvara
