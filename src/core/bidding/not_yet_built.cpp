@@ -39,27 +39,6 @@ i16 RebidAfterMinorOpening(BidContext& ctx, int) {
 i16 RebidAfterMajorOpening(BidContext& ctx, int) {
   return NotBuilt(ctx, "RebidAfterMajorOpening");
 }
-i16 RebidAfterOneNotrump(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterOneNotrump");
-}
-i16 RebidAfterTwoMinor(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterTwoMinor");
-}
-i16 RebidAfterTwoMajor(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterTwoMajor");
-}
-i16 RebidAfterTwoNotrump(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterTwoNotrump");
-}
-i16 RebidAfterHighMinor(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterHighMinor");
-}
-i16 RebidAfterHighMajor(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterHighMajor");
-}
-i16 RebidAfterThreeNotrump(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterThreeNotrump");
-}
 i16 LaterAfterNotrumpOpening(BidContext& ctx, int) {
   return NotBuilt(ctx, "LaterAfterNotrumpOpening");
 }
