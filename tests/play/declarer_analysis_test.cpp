@@ -105,6 +105,34 @@ TEST(DeclarerAnalysis, SafeSideMarksCashOutFromTheNextTrick) {
   EXPECT_EQ(engine.LastTrace().row, "1 safe > LeadFromSuit 1 draws: low");
 }
 
+TEST(DeclarerChains, EnoughSureTricksCashOutToTheEndOfTheBoard) {
+  // 3NT by South with twelve sure tricks: dummy's first card marks the cash-out for every trick,
+  // and from then on every declarer-side card is plan play's.
+  // North: S AK4 H 853 D KJ74 C 865     South: S Q75 H A72 D AQ3 C AKQJ
+  GameState state = Board("N:AK4.853.KJ74.865 T9862.64.T62.974 Q75.A72.AQ3.AKQJ J3.KQJT9.985.T32",
+                          BidCode(3, NoTrump), South);
+  PlayEngine engine;
+  engine.StartBoard();
+  int planned = 0;
+  for (int n = 0; n < 52; ++n) {
+    const i16 seat = SeatToPlay(state.play, South);
+    const Card card = engine.ChooseCard(state, seat);
+    if (seat == North || seat == South) {
+      const std::string& row = engine.LastTrace().row;
+      // Leads and second hand: step 1 (cashing out) or 2 (the sure tricks); third and fourth
+      // hand: step 1.
+      const bool cashing = row.rfind("1 > PlanPlay", 0) == 0 || row.rfind("2 > PlanPlay", 0) == 0;
+      EXPECT_TRUE(cashing) << "card " << n << ": " << engine.LastTrace().Text();
+      planned += cashing ? 1 : 0;
+      EXPECT_EQ(engine.Tables().Memory.CashOut,
+                (std::array<i16, kTricks>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}))
+          << "card " << n;
+    }
+    PlayCardToTrick(state.play, state.deal.Hands, seat, card, NoTrump);
+  }
+  EXPECT_EQ(planned, 26);
+}
+
 // Contracts and declarers over seeded deals: every card of the declarer side comes from a built
 // chain with a named row, is held, follows suit, and needs neither FallbackCard nor a mend.
 TEST(DeclarerChains, WholeBoardsPlayEveryDeclarerCardByARule) {
