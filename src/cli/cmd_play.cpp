@@ -10,14 +10,15 @@
 #include "model/auction.h"
 #include "play/play_engine.h"
 #include "play/play_state.h"
+#include "table/play_auction_view.h"
 
 namespace kelvara::cli {
 namespace {
 
 const std::vector<std::string> kValued = {"--deal", "--board", "--auction", "--play", "--settings"};
 
-// The board with its deal, evaluated, and the auction replayed to its contract.
-GameState BoardAfterAuction(const Args& args) {
+// The board with its deal, evaluated, and the auction replayed to its contract by `bidding`.
+GameState BoardAfterAuction(const Args& args, BiddingEngine& bidding) {
   const HandTable deal = DealOption(args);
   const i16 board = BoardOption(args);
   const std::string auction = OptionValue(args, "--auction");
@@ -25,7 +26,6 @@ GameState BoardAfterAuction(const Args& args) {
   const BidSettingsBlock block = BidSettingsOption(args);
 
   GameState state = BoardWithDeal(board, deal);
-  BiddingEngine bidding;
   ReplayAuction(state, bidding, block, auction);
   const NextCall next = AdvanceToNextCall(state);
   switch (next.outcome) {
@@ -71,10 +71,11 @@ void ReplayPlay(GameState& state, PlayEngine& engine, const std::string& cards) 
 
 int RunPlay(const Args& args, std::ostream& out, std::ostream& /*err*/) {
   CheckOptionsOnly(args, kValued, {"--trace"});
-  GameState state = BoardAfterAuction(args);
+  BiddingEngine bidding;
+  GameState state = BoardAfterAuction(args, bidding);
   StartPlayState(state.play);
   PlayEngine engine;
-  engine.StartBoard();
+  StartPlayAfterAuction(engine, bidding);
   ReplayPlay(state, engine, OptionValue(args, "--play"));
 
   const i16 seat = SeatToPlay(state.play, state.contract.Declarer);

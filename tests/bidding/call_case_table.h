@@ -42,10 +42,11 @@ inline std::string TrimField(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-/// The case lines of tests/data/bidding/<name>; a line with another number of fields
+/// The case lines of tests/data/<folder>/<name>; a line with another number of fields
 /// than `fieldCount`, or a missing file, becomes a line with a problem.
-inline std::vector<TableLine> ReadCaseTable(const std::string& name, std::size_t fieldCount) {
-  const std::string path = std::string(KELVARA_TEST_DATA) + "/bidding/" + name;
+inline std::vector<TableLine> ReadCaseTable(const std::string& name, std::size_t fieldCount,
+                                            const std::string& folder = "bidding") {
+  const std::string path = std::string(KELVARA_TEST_DATA) + "/" + folder + "/" + name;
   std::ifstream in(path);
   if (!in) return {TableLine{0, {}, "cannot open " + path}};
   std::vector<TableLine> lines;

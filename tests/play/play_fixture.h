@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/evaluation.h"
 #include "model/pbn.h"
 #include "model/state.h"
 #include "play/card.h"
@@ -26,8 +27,8 @@ inline constexpr const char* kSampleDeal =
 inline constexpr int k4S = BidCode(4, Spades);
 inline constexpr int k3NT = BidCode(3, NoTrump);
 
-// A board ready for the first card: the deal in DealWork and Hands, the contract set, the
-// play state at its start.
+// A board ready for the first card: the deal in DealWork and Hands and evaluated, the contract
+// set, the play state at its start.
 inline GameState BoardWithContract(const std::string& pbn, int contract, int declarer, int doubled = 0) {
   std::string error;
   const auto deal = PbnToDeal(pbn, error);
@@ -36,6 +37,7 @@ inline GameState BoardWithContract(const std::string& pbn, int contract, int dec
   if (deal) {
     state.deal.DealWork = *deal;
     state.deal.Hands = *deal;
+    EvaluateHands(state);
   }
   state.contract.Contract = static_cast<i16>(contract);
   state.contract.Declarer = static_cast<i16>(declarer);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/state.h"
+#include "play/auction_view.h"
 #include "play/card.h"
 #include "play/play_state.h"
 
@@ -84,11 +85,16 @@ struct CardTrace {
   std::string Text() const;
 };
 
-/// What a rule chain works with: the board (read only), the engine's tables, and the trace.
+/// The view of an auction that showed nothing: no opener, no overcaller.
+inline const AuctionView kNoAuctionView{};
+
+/// What a rule chain works with: the board (read only), the engine's tables, the trace, and
+/// what the auction showed (read only).
 struct PlayContext {
   const GameState& state;
   PlayTables& tables;
   CardTrace& trace;
+  const AuctionView& auction = kNoAuctionView;
 
   /// Marks the row that decided (e.g. "S2", "3.9") and returns its card.
   Card Row(const char* row, Card card) {

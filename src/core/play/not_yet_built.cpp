@@ -9,20 +9,4 @@ Card NotYetBuilt(PlayContext& ctx) {
   return kNoCard;
 }
 
-Card OpeningLead(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DefenderLead(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DefenderSecond(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DefenderThird(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-Card DefenderFourth(PlayContext& ctx, int /*seat*/) {
-  return NotYetBuilt(ctx);
-}
-
 }  // namespace kelvara

@@ -28,7 +28,7 @@ Card LowestIn(const HandTable& hands, int seat, int suit) {
 Card PlayEngine::ChooseCard(const GameState& state, int seat) {
   trace_ = CardTrace{};
   if (seat < 0 || seat >= kSeatCount) return kNoCard;
-  PlayContext ctx{state, tables_, trace_};
+  PlayContext ctx{state, tables_, trace_, auction_};
   // 1: the declarer side and the defenders have their own chains.
   const bool declarerSide = seat == state.contract.Declarer || seat == state.contract.Dummy;
   const Card chosen = declarerSide ? DeclarerPlay(ctx, seat) : DefenderPlay(ctx, seat);
@@ -40,6 +40,7 @@ Card PlayEngine::ChooseCard(const GameState& state, int seat) {
 void PlayEngine::StartBoard() {
   tables_ = PlayTables{};
   trace_ = CardTrace{};
+  auction_ = AuctionView{};
 }
 
 Card PlayEngine::DefenderPlay(PlayContext& ctx, int seat) {

@@ -4,6 +4,7 @@
 // FallbackCard, so the answer is always a card the seat holds.
 
 #include "model/state.h"
+#include "play/auction_view.h"
 #include "play/card.h"
 #include "play/engine_tables.h"
 
@@ -15,8 +16,14 @@ class PlayEngine {
   /// Reads the board; changes nothing but the engine's own tables.
   Card ChooseCard(const GameState& state, int seat);
 
-  /// Resets the engine's tables for a new board.
+  /// Resets the engine's tables for a new board and forgets the auction's view.
   void StartBoard();
+
+  /// Gives the engine what the auction of the board showed; set when the auction ends.
+  void SetAuctionView(const AuctionView& view) { auction_ = view; }
+
+  /// The view of the auction the rule chains read.
+  const AuctionView& Auction() const { return auction_; }
 
   /// How the last card from ChooseCard was chosen.
   const CardTrace& LastTrace() const { return trace_; }
@@ -30,6 +37,7 @@ class PlayEngine {
 
   PlayTables tables_{};
   CardTrace trace_{};
+  AuctionView auction_{};
 };
 
 /// The chosen card when the seat holds it; otherwise, while following to a trick, the seat's

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "play/card.h"
 #include "play/play_engine.h"
+#include "table/play_auction_view.h"
 
 namespace kelvara {
 
@@ -25,7 +26,7 @@ class TableEngines {
   virtual void RecordCall(const GameState& state, i16 call, int seat) = 0;
   /// True when the seat may not make the call now.
   virtual bool IsIllegalCall(const GameState& state, i16 call, int seat) = 0;
-  /// Resets the play engine's tables for a new play.
+  /// Resets the play engine's tables for a new play and gives it what the auction showed.
   virtual void StartBoard() = 0;
   /// The card the seat plays now.
   virtual Card ChooseCard(const GameState& state, int seat) = 0;
@@ -43,7 +44,7 @@ class StandardEngines : public TableEngines {
   bool IsIllegalCall(const GameState& state, i16 call, int seat) override {
     return bidding_.IsIllegalCall(state, call, seat);
   }
-  void StartBoard() override { play_.StartBoard(); }
+  void StartBoard() override { StartPlayAfterAuction(play_, bidding_); }
   Card ChooseCard(const GameState& state, int seat) override { return play_.ChooseCard(state, seat); }
 
   /// The bidding engine, for its trace.
