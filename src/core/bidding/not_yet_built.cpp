@@ -51,8 +51,5 @@ i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
 i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderLaterCallAfterNotrump");
 }
-i16 ResponderLaterCallAfterSuit(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderLaterCallAfterSuit");
-}
 
 }  // namespace kelvara

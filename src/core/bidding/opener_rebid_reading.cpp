@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kOneLevel = 10;
 constexpr int kMinDoubleton = 2;  // a notrump rebid shows at least two cards in every suit
-const i16 kTwoNotrump = BidCode(2, NoTrump);
 const i16 kTwoClubs = BidCode(2, Clubs);
 
 // The rebid and the responder's seat, with the operations on its PartnerShown entries.

@@ -7,6 +7,14 @@
 
 namespace kelvara {
 
+// The notrump bids the responder's rows name.
+constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
+constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
+constexpr i16 kFourNotrump = BidCode(4, NoTrump);
+constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
+constexpr i16 kSixNotrump = BidCode(6, NoTrump);
+constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
+
 /// The opening, the opener's second call and the responder's first call, each with its
 /// stored strain and level (a Pass reads as strain 3 level 0, a Double as strain 4 level
 /// 0; a call not yet made as -1).
@@ -37,21 +45,14 @@ struct ResponderFit {
 /// The responder's fit and points, read from PartnerShown and its hand.
 ResponderFit FindResponderFit(const BidContext& ctx, int seat);
 
-/// The bid of `strain` at the level of `call`, one level higher when the strain ranks
-/// below the call's (a Pass counts as level 0 in spades, a Double as level 0 in notrump).
-/// The same strain as the call repeats it, which the final check turns into Pass.
-constexpr i16 BidAtLevelOf(i16 call, int strain) {
-  const int level = CallLevel(call) + (strain < CallStrain(call) ? 1 : 0);
-  return BidCode(level, strain);
-}
-
 /// Notes in the seat's PartnerShown what the opener's second call showed: its HCP range
 /// and the lengths of the suits it named or raised. Chooses no call.
 void NoteOpenerRebid(BidContext& ctx, int seat);
 
 /// Notes in the seat's PartnerShown what the opener's latest call showed from its third
 /// call on: a suit named again is longer, a suit of the responder's raised holds four,
-/// a low notrump bid shows every suit at least doubleton. Chooses no call.
+/// a low notrump bid shows every suit at least doubleton, a new suit holds four.
+/// Chooses no call.
 void NoteOpenerLaterCall(BidContext& ctx, int seat);
 
 /// The suit the responder would name next: its own suit while it is long enough for one

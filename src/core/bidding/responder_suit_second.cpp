@@ -39,14 +39,8 @@ constexpr int kGoodMin = 16;
 constexpr int kFairMin = 13;
 constexpr int kMediumMin = 10;
 
-const i16 kTwoNotrump = BidCode(2, NoTrump);
-const i16 kThreeNotrump = BidCode(3, NoTrump);
-const i16 kFourNotrump = BidCode(4, NoTrump);
-const i16 kFiveNotrump = BidCode(5, NoTrump);
 const i16 kOneNotrump = BidCode(1, NoTrump);
 const i16 kFiveClubs = BidCode(5, Clubs);
-const i16 kSixNotrump = BidCode(6, NoTrump);
-const i16 kSevenNotrump = BidCode(7, NoTrump);
 
 // The first round, the responder's hand and settings, and the fit once it is known.
 struct SecondCall {
@@ -76,9 +70,9 @@ struct SecondCall {
   bool RebidNotrump() const { return f.rebidStrain == NoTrump; }
 
   // X at the rebid's level, one level higher when X ranks below the rebid.
-  i16 AtRebidLevel(int strain) const { return BidAtLevelOf(f.rebid, strain); }
+  i16 AtRebidLevel(int strain) const { return LevelBidOver(f.rebid, strain); }
   // The next bid of X: above the rebid in the same round, else one level up.
-  i16 NextBidOf(int strain) const { return BidCode(f.rebidLevel + (strain > f.rebidStrain ? 0 : 1), strain); }
+  i16 NextBidOf(int strain) const { return CheapestBidAbove(f.rebid, strain); }
   // Notrump at the rebid's level: 2NT over a one-level rebid.
   i16 NotrumpAtRebidLevel() const { return f.rebidLevel == 1 ? kTwoNotrump : BidCode(f.rebidLevel, NoTrump); }
   // The rebid one level higher.
