@@ -39,12 +39,6 @@ i16 RebidAfterMinorOpening(BidContext& ctx, int) {
 i16 RebidAfterMajorOpening(BidContext& ctx, int) {
   return NotBuilt(ctx, "RebidAfterMajorOpening");
 }
-i16 LaterAfterNotrumpOpening(BidContext& ctx, int) {
-  return NotBuilt(ctx, "LaterAfterNotrumpOpening");
-}
-i16 LaterAfterSuitOpening(BidContext& ctx, int) {
-  return NotBuilt(ctx, "LaterAfterSuitOpening");
-}
 i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderSecondCallAfterNotrump");
 }

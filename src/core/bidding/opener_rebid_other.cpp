@@ -11,12 +11,15 @@
 
 #include <initializer_list>
 
+#include "bidding/named_bids.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
 #include "bidding/slam.h"
 
 namespace kelvara {
 namespace {
+
+using namespace bids;  // NOLINT: the rows name their bids
 
 constexpr int kMajorFour = 4;       // a four-card major answers Stayman
 constexpr int kSupport = 3;         // three cards support the responder's suit
@@ -32,25 +35,6 @@ constexpr int kStrongTwoJump = 25;  // strong two: opening points for a jump reb
 constexpr int kOgustGoodHcp = 9;    // Ogust: a good hand from 9 HCP ...
 constexpr int kOgustGoodSuit = 5;   // ... a good suit from 5 HCP in it
 
-constexpr i16 kTwoClubs = BidCode(2, Clubs);
-constexpr i16 kTwoDiamonds = BidCode(2, Diamonds);
-constexpr i16 kTwoHearts = BidCode(2, Hearts);
-constexpr i16 kTwoSpades = BidCode(2, Spades);
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeClubs = BidCode(3, Clubs);
-constexpr i16 kThreeDiamonds = BidCode(3, Diamonds);
-constexpr i16 kThreeHearts = BidCode(3, Hearts);
-constexpr i16 kThreeSpades = BidCode(3, Spades);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourClubs = BidCode(4, Clubs);
-constexpr i16 kFourDiamonds = BidCode(4, Diamonds);
-constexpr i16 kFourHearts = BidCode(4, Hearts);
-constexpr i16 kFourSpades = BidCode(4, Spades);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
-constexpr i16 kFiveDiamonds = BidCode(5, Diamonds);
-constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
-constexpr i16 kSixNotrump = BidCode(6, NoTrump);
-constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
 constexpr int kOneLevel = 10;  // the same strain one level higher
 
 bool IsMinorSuit(int strain) {
