@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Later, ResponderSuitTable,
 // PartnerShown of South after `procedure` chose the call now due in `calls` (North opens
 // on board 1 with all the high cards; South is the responder).
 PartnerShownTable ShownAfterResponderCall(const std::string& calls, const std::string& settings,
-                                          const std::string& procedure) {
+                                          const std::string& procedure, bool hint = false) {
   const std::string deal = "N:AKQJ.AKQ.AKQ.AKQ T987.T98.T98.T98 6543.J76.J76.J76 2.5432.5432.5432";
   GameState state;
   BiddingEngine engine;
@@ -69,6 +69,7 @@ PartnerShownTable ShownAfterResponderCall(const std::string& calls, const std::s
   EXPECT_TRUE(testing::ReplayToNextCall(state, engine, deal, 1, settings, calls, next, error)) << error;
   EXPECT_EQ(next.seat, South);
   if (next.seat != South) return {};
+  engine.SetHintMode(hint ? 1 : 0);
   engine.ChooseCall(state, South);
   EXPECT_EQ(engine.LastTrace().Procedure, procedure);
   return engine.Records().PartnerShown;
@@ -163,6 +164,17 @@ TEST(OpenerLaterCallReading, RecordsWhatTheLatestCallShowed) {
     }
     EXPECT_EQ(shown[kShownMin][kShownHcp][South], sc.minHcp);
   }
+}
+
+// While the Hint command asks for South's call, a suit bid twice running is not noted
+// longer again (the table asks for the same call once more); a suit named earlier is.
+TEST(OpenerLaterCallReading, HintLeavesTheRepeatedSuitAlone) {
+  const PartnerShownTable twiceRunning =
+      ShownAfterResponderCall("1H P 1S P 2H P 2S P 3H P", "-", "ResponderLaterCall", true);
+  EXPECT_EQ(twiceRunning[kShownMin][Hearts][South], 5);
+  const PartnerShownTable namedBefore =
+      ShownAfterResponderCall("1H P 1S P 2C P 2D P 2H P", "-", "ResponderLaterCall", true);
+  EXPECT_EQ(namedBefore[kShownMin][Hearts][South], 6);
 }
 
 }  // namespace
