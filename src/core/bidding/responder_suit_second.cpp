@@ -32,6 +32,10 @@ constexpr int kSevenNotrumpMin = 37;   // seven from 37 up to 40
 constexpr int kSevenNotrumpMax = 40;
 constexpr int kGoodRaise = 8;  // from 8 points a weak hand raises again
 constexpr int kFlanneryGamePoints = 13;
+constexpr int kFlannerySpadeStop = 2;  // with at most a doubleton spade and a singleton heart
+constexpr int kFlanneryHeartStop = 1;  // the opener's 3H is corrected to 3S
+constexpr int kFourCards = 4;          // a suit worth naming or raising
+constexpr int kRaiseOpeningMin = 6;    // after the opener's Pass: raise the opening from 6 points
 
 // The bands of the responder's points.
 constexpr int kStrongMin = 19;
@@ -161,7 +165,9 @@ i16 FlanneryMinorFinish(SecondCall& s) {
   // F3: the opener went back to hearts: spades next with short hearts and spades
   if (s.O2s() == Hearts) {
     s.ctx.Row("F3");
-    return s.Len(Hearts) <= 1 && s.Len(Spades) <= 2 ? static_cast<i16>(s.O2() + 1) : i16{Pass};
+    return s.Len(Hearts) <= kFlanneryHeartStop && s.Len(Spades) <= kFlannerySpadeStop
+               ? static_cast<i16>(s.O2() + 1)
+               : i16{Pass};
   }
   // F4: anything else: Pass
   s.ctx.Row("F4");
@@ -301,7 +307,7 @@ i16 FairHand(SecondCall& s) {
     // B2: the lowest four-card suit other than the response's at the rebid's level; 3NT without
     ctx.Row("B2");
     for (int suit = Clubs; suit <= Spades; ++suit) {
-      if (suit != s.f.responseStrain && s.Len(suit) >= 4) return s.AtRebidLevel(suit);
+      if (suit != s.f.responseStrain && s.Len(suit) >= kFourCards) return s.AtRebidLevel(suit);
     }
     return kThreeNotrump;
   }
@@ -539,7 +545,8 @@ i16 WeakHandNoFit(SecondCall& s) {
   // H1: the opener passed: Pass, or raise the opening with four cards and 6 points
   if (s.O2() == Pass) {
     ctx.Row("H1");
-    return p < 6 || s.Len(opS) < 4 ? i16{Pass} : static_cast<i16>(s.f.opening + kOneLevel);
+    return p < kRaiseOpeningMin || s.Len(opS) < kFourCards ? i16{Pass}
+                                                           : static_cast<i16>(s.f.opening + kOneLevel);
   }
   if (s.RebidNotrump() && s.NoShortSuit()) {
     // H2: balanced, short of game with the opener's minimum: invite or bid game
