@@ -33,12 +33,6 @@ i16 PassOutSeatCall(BidContext& ctx, int) {
 i16 PenaltyDoubleCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "PenaltyDoubleCall");
 }
-i16 RebidAfterMinorOpening(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterMinorOpening");
-}
-i16 RebidAfterMajorOpening(BidContext& ctx, int) {
-  return NotBuilt(ctx, "RebidAfterMajorOpening");
-}
 i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
   return NotBuilt(ctx, "ResponderSecondCallAfterNotrump");
 }
