@@ -33,11 +33,5 @@ i16 PassOutSeatCall(BidContext& ctx, int) {
 i16 PenaltyDoubleCall(BidContext& ctx, int) {
   return NotBuilt(ctx, "PenaltyDoubleCall");
 }
-i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderSecondCallAfterNotrump");
-}
-i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int) {
-  return NotBuilt(ctx, "ResponderLaterCallAfterNotrump");
-}
 
 }  // namespace kelvara

@@ -82,6 +82,9 @@ i16 ResponderSecondCallAfterNotrump(BidContext& ctx, int seat);
 i16 ResponderSecondCallAfterSuit(BidContext& ctx, int seat);
 /// The responder's third and later calls after a notrump opening.
 i16 ResponderLaterCallAfterNotrump(BidContext& ctx, int seat);
+/// The responder's call after the opener's answer to its Gerber 4C over `opening` (1NT
+/// or 2NT): a slam by the aces of both hands, or a sign-off.
+i16 GerberContinuation(BidContext& ctx, int seat, i16 opening);
 /// The responder's third and later calls after a suit opening.
 i16 ResponderLaterCallAfterSuit(BidContext& ctx, int seat);
 
