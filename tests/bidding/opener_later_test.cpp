@@ -5,7 +5,9 @@
 //
 // A case may pin the opener's picture of the responder as its second call left it: the
 // second call is still chosen by the game's own procedure, and the picture given
-// replaces what that procedure noted, so the case reads the later call alone.
+// replaces what that procedure noted, so the case reads the later call alone. The word
+// "slam=S" in the picture also has the opener start control bidding in that suit with
+// its second call; a picture without it leaves the opener with no exploration.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,24 @@ std::vector<LaterCase> LoadCases() {
       "opener_later.txt", {&LaterCase::call, &LaterCase::path, &LaterCase::picture, &LaterCase::shown});
 }
 
-// The picture the running case pins after the opener's second call.
+// The picture the running case pins after the opener's second call, and the suit of
+// the control bidding the opener starts with it (4 for none).
 std::optional<testing::Picture> pinnedPicture;
+int pinnedControlSuit = NoTrump;
+
+// Splits "slam=X" off a picture field; false for an unknown suit letter.
+bool TakeSlamWord(std::string& field, int& suit) {
+  suit = NoTrump;
+  const auto at = field.find("slam=");
+  if (at == std::string::npos) return true;
+  const std::string letters = "CDHS";
+  const auto pos = at + 5 < field.size() ? letters.find(field[at + 5]) : std::string::npos;
+  if (pos == std::string::npos) return false;
+  suit = static_cast<int>(pos);
+  field.erase(at, 6);
+  if (testing::TrimField(field).empty()) field = "none";
+  return true;
+}
 
 // The game's own second call of the opener, after which the pinned picture (if any)
 // replaces what it noted.
@@ -47,6 +65,12 @@ i16 SecondCallWithPinnedPicture(BidContext& ctx, int seat) {
       }
     }
   }
+  if (pinnedPicture) {
+    // the exploration as StartControlBidding leaves it after the second call, or none
+    ctx.Slam().SlamAsk[0][static_cast<std::size_t>(seat)] = static_cast<i16>(pinnedControlSuit);
+    ctx.Slam().SlamAsk[1][static_cast<std::size_t>(seat)] = 2;
+    if (pinnedControlSuit != NoTrump) ctx.Slam().SlamAskSeat = static_cast<i16>(seat);
+  }
   return call;
 }
 
@@ -58,7 +82,10 @@ ProcedureTable PinningProcedures() {
 
 class OpenerLaterTable : public ::testing::TestWithParam<LaterCase> {
  protected:
-  void TearDown() override { pinnedPicture.reset(); }
+  void TearDown() override {
+    pinnedPicture.reset();
+    pinnedControlSuit = NoTrump;
+  }
 };
 
 TEST_P(OpenerLaterTable, CallRowsAndPicture) {
@@ -67,8 +94,10 @@ TEST_P(OpenerLaterTable, CallRowsAndPicture) {
   ASSERT_TRUE(c.problem.empty()) << "line " << c.line << ": " << c.problem;
   std::string error;
   if (c.picture != "-") {
+    std::string picture = c.picture;
+    ASSERT_TRUE(TakeSlamWord(picture, pinnedControlSuit)) << "bad slam word in " << c.picture;
     testing::Picture pin{};
-    ASSERT_TRUE(testing::ReadPicture(c.picture, pin, error)) << error;
+    ASSERT_TRUE(testing::ReadPicture(picture, pin, error)) << error;
     pinnedPicture = pin;
   }
   GameState state;
