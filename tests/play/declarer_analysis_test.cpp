@@ -1,6 +1,8 @@
 // The declarer side's analysis on known hands, read from the engine's tables after the engine
 // chose a declarer-side card, and whole boards checking that every declarer-side card comes
 // from a built chain and is legal.
+#include "play/declarer_analysis.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +105,38 @@ TEST(DeclarerAnalysis, SafeSideMarksCashOutFromTheNextTrick) {
   // Cashing out with trumps still out: trumps are drawn.
   EXPECT_EQ(engine.ChooseCard(state, South), C("S5"));
   EXPECT_EQ(engine.LastTrace().row, "1 safe > LeadFromSuit 1 draws: low");
+}
+
+// A rule that names a card the seat does not hold, or a revoke, still plays a legal card, and
+// the trace row says what was mended.
+TEST(DeclarerChains, ACardNotHeldOrARevokeIsMendedAndTraced) {
+  GameState state = Board(kTrumpDeal, BidCode(4, Spades), South);
+  Play(state, "D4");  // West leads a diamond; dummy (North: S AK43 H 762 D 852 C 943) follows
+  PlayTables tables;
+  CardTrace trace;
+  PlayContext ctx{state, tables, trace};
+  BuildSuitSummary(tables.DeclarerSummary, state.deal.Hands, South);
+  BuildSuitSummary(tables.DeclarerSummary, state.deal.Hands, North);
+  DeclarerSide side(ctx, North);
+  struct Case {
+    const char* chosen;
+    const char* played;
+    const char* note;  // what the row gains; empty when the card stands
+  };
+  const std::vector<Case> cases = {
+      {"D8", "D8", ""},
+      {"SA", "D2", "; mended SA (a revoke) to D2"},
+      {"DA", "D2", "; mended DA (not held) to D2"},
+  };
+  for (const Case& c : cases) {
+    trace.row = "R9";
+    EXPECT_EQ(LegalCard(side, C(c.chosen)), C(c.played)) << c.chosen;
+    EXPECT_EQ(trace.row, std::string("R9") + c.note) << c.chosen;
+  }
+  // No card at all is left to FallbackCard, which the trace shows on its own.
+  trace.row = "DeclarerDiscard 6";
+  EXPECT_EQ(LegalCard(side, kNoCard), kNoCard);
+  EXPECT_EQ(trace.row, "DeclarerDiscard 6");
 }
 
 TEST(DeclarerChains, EnoughSureTricksCashOutToTheEndOfTheBoard) {
