@@ -78,6 +78,25 @@ TEST_F(PlayCli, TheSeatToPlayFollowsTheDeclarerAndTheTricks) {
   }
 }
 
+TEST_F(PlayCli, TheOpeningLeadReadsWhatTheAuctionShowed) {
+  // The deal and auctions of the table's test of the same: West leads partner East's diamonds
+  // after East opened 1D, and its own hearts when East passed.
+  const char* deal = "N:975.QT9.843.JT63 A2.AK3.AQJ65.K42 KQJ84.765.T92.A7 T63.J842.K7.Q985";
+  struct Case {
+    const char* auction;
+    const char* out;
+  };
+  const std::vector<Case> cases = {
+      {"P 1D 1S P 4S P P P", "DK\nWest trick 1 card 1: OpeningLead row S2 C2; chose DK; plays DK\n"},
+      {"P P 1S P 4S P P P", "H2\nWest trick 1 card 1: OpeningLead row S5 C7; chose H2; plays H2\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Run({"--deal", deal, "--board", "1", "--auction", c.auction, "--trace"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.auction;
+  }
+}
+
 TEST_F(PlayCli, AWholePlayIsReplayedToTheLastCard) {
   // After 51 cards North has one card left, and the engine plays it.
   const RunResult last =

@@ -17,6 +17,10 @@ TEST_P(DefenderCards, ChoosesTheCardByItsRule) {
 
 INSTANTIATE_TEST_SUITE_P(OpeningLead, DefenderCards, ::testing::ValuesIn(LoadCardCases("opening_lead.txt")),
                          CardCaseName);
+INSTANTIATE_TEST_SUITE_P(DefenderLead, DefenderCards,
+                         ::testing::ValuesIn(LoadCardCases("defender_leads.txt")), CardCaseName);
+INSTANTIATE_TEST_SUITE_P(DefenderFollowing, DefenderCards,
+                         ::testing::ValuesIn(LoadCardCases("defender_following.txt")), CardCaseName);
 
 // Over whole seeded boards in assorted contracts, every card a defender's chain chooses is one
 // the seat holds and may play: FallbackCard never has to repair a defender's card.
