@@ -3,6 +3,7 @@
 // and a fixture with its own game directory.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <deque>
@@ -135,7 +136,8 @@ class TableTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "kelvara_table_" + std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name) c = c == '/' ? '_' : c;
-    dir = std::filesystem::temp_directory_path() / name;
+    // The process number keeps two runs of the same test (two build trees) apart.
+    dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
