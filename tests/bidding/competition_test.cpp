@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(OvercallerSecond, CompetitiveTable,
                          testing::LineName<CompetitiveCase>);
 INSTANTIATE_TEST_SUITE_P(Advancer, CompetitiveTable, ::testing::ValuesIn(LoadCases("advancer.txt")),
                          testing::LineName<CompetitiveCase>);
+INSTANTIATE_TEST_SUITE_P(TakeoutDoubler, CompetitiveTable,
+                         ::testing::ValuesIn(LoadCases("takeout_doubler.txt")),
+                         testing::LineName<CompetitiveCase>);
+INSTANTIATE_TEST_SUITE_P(BalancingPenalty, CompetitiveTable,
+                         ::testing::ValuesIn(LoadCases("balancing_penalty.txt")),
+                         testing::LineName<CompetitiveCase>);
 
 // What the overcall told the advancer, noted for its later calls: PartnerShown of the
 // advancer's seat after its first call. The 1NT overcall's range is that of the

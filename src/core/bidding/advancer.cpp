@@ -17,7 +17,6 @@
 namespace kelvara {
 namespace {
 
-constexpr int kNoStrain = -1;  // a call that named no strain
 constexpr int kOneLevel = 10;
 constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
 constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
@@ -72,16 +71,6 @@ constexpr int kCueShortage = 2;     // U8: fewer than two cards: 3NT
 constexpr int kNotrumpGameHcp = 9;  // 1NT: 9 HCP go to game
 constexpr int kNotrumpFit = 4;      // 1NT: four cards in the suit shown
 constexpr i16 kFourHearts = BidCode(4, Hearts);
-
-// Game in a suit: four of a major, five of a minor.
-i16 GameIn(int strain) {
-  return BidCode(IsMajorSuit(strain) ? 4 : 5, strain);
-}
-
-// The strain a call named: the strain of a bid, kNoStrain for anything else.
-int NamedStrain(i16 call) {
-  return IsBid(call) ? CallStrain(call) : kNoStrain;
-}
 
 // What the rows read: the opening, the overcall, the advancer's hand.
 struct Advance {
@@ -265,7 +254,7 @@ i16 AdvanceWeakOvercall(BidContext& ctx, const Advance& a) {
   }
   // W5: game values: game in the overcaller's suit
   ctx.Row("W5");
-  return GameIn(a.ovs);
+  return GameBidIn(a.ovs);
 }
 
 i16 AdvancePreemptOvercall(BidContext& ctx, const Advance& a) {

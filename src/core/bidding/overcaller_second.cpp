@@ -43,11 +43,6 @@ constexpr int kUnusualRaiseMin = 14;    // UnNT: Q above 14 raises the advancer'
 constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
 constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
 
-// Game in a strain: four of a major, five of a minor.
-i16 GameIn(int strain) {
-  return BidCode(IsMajorSuit(strain) ? 4 : 5, strain);
-}
-
 // What the rows read: the overcall, the advancer's first call, the opening and the hand.
 struct Second {
   const SeatEval& eval;
@@ -131,7 +126,7 @@ i16 AfterSimpleOvercall(BidContext& ctx, const Second& s) {
     // N7: very strong: game or slam by how far the raise went
     ctx.Row("N7");
     const int gap = s.a1l - s.ovl;
-    if (gap == 1) return GameIn(s.a1s);
+    if (gap == 1) return GameBidIn(s.a1s);
     if (gap == 2) return BidCode(6, s.a1s);
     return RaiseTwoLevels(s);
   }

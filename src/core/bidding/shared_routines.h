@@ -29,6 +29,16 @@ constexpr bool IsMajorSuit(int strain) {
 constexpr bool IsMinorSuit(int strain) {
   return strain == Clubs || strain == Diamonds;
 }
+/// The game bid in a suit: four of a major, five of a minor.
+constexpr i16 GameBidIn(int strain) {
+  return BidCode(IsMajorSuit(strain) ? 4 : 5, strain);
+}
+/// What NamedStrain gives for a call that named no strain.
+constexpr int kNoStrain = -1;
+/// The strain a bid named; kNoStrain for a Pass, Double or Redouble.
+constexpr int NamedStrain(i16 call) {
+  return IsBid(call) ? CallStrain(call) : kNoStrain;
+}
 /// True for the four suits.
 constexpr bool IsSuitStrain(int strain) {
   return strain >= Clubs && strain <= Spades;
