@@ -295,8 +295,6 @@ TEST(CardTrace, ARowMarkedByAChainIsKept) {
   PlayContext ctx{state, tables, trace};
   EXPECT_EQ(ctx.Row("S2", C("HA")), C("HA"));
   EXPECT_EQ(trace.row, "S2");
-  EXPECT_EQ(NotYetBuilt(ctx), kNoCard);
-  EXPECT_TRUE(trace.notYetBuilt);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // takes the seat to call and returns a call code. All but OpeningCall and
 // PenaltyDoubleCall end by passing their result through CheckBidLimits.
 //
-// Procedures that are not built yet live in not_yet_built.cpp, where each returns
-// Pass and marks itself in the trace. A family of procedures, once built, moves out
-// of that file into its own (opening_bids.cpp, opener_rebid_minor.cpp, ...).
+// Each family of procedures has its own file: opening_bids.cpp, opener_calls.cpp
+// (the opener's roots) with opener_rebid_*.cpp and opener_later_*.cpp, responses_*.cpp,
+// responder_calls.cpp (the responder's roots) with responder_*.cpp, overcalls.cpp,
+// overcaller_second.cpp, advancer.cpp, takeout_doubler.cpp and balancing_penalty.cpp.
 
 #include "bidding/bid_context.h"
 

@@ -40,7 +40,4 @@ Card DeclarerThirdSuit(PlayContext& ctx, int seat);
 /// The declarer side playing fourth in a suit contract.
 Card DeclarerFourthSuit(PlayContext& ctx, int seat);
 
-/// The answer of a chain that is not built yet: marks the trace and gives no card.
-Card NotYetBuilt(PlayContext& ctx);
-
 }  // namespace kelvara
