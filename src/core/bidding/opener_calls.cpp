@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kSlamLevel = 6;  // six- and seven-level openings have nothing to rebid
 
-// The branch's call after the final check, with a note when the check changed it.
-i16 Checked(BidContext& ctx, i16 call) {
-  const i16 checked = CheckBidLimits(ctx, call);
-  if (checked != call) ctx.Note("bid limits: " + CallText(call) + " made Pass");
-  return checked;
-}
-
 }  // namespace
 
 i16 OpenerSecondCall(BidContext& ctx, int seat) {
@@ -69,7 +62,7 @@ i16 OpenerSecondCall(BidContext& ctx, int seat) {
     ctx.Row(9);
     call = RebidAfterThreeNotrump(ctx, seat);
   }
-  return Checked(ctx, call);
+  return CheckBidLimitsNoted(ctx, call);
 }
 
 i16 OpenerLaterCall(BidContext& ctx, int seat) {
@@ -85,7 +78,7 @@ i16 OpenerLaterCall(BidContext& ctx, int seat) {
     ctx.Row(2);
     call = LaterAfterSuitOpening(ctx, seat);
   }
-  return Checked(ctx, call);
+  return CheckBidLimitsNoted(ctx, call);
 }
 
 }  // namespace kelvara
