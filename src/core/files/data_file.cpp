@@ -1,14 +1,13 @@
 #include "files/data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define KELVARA_HAS_FSYNC 1
-#endif
 
 namespace kelvara {
 namespace {
@@ -37,20 +36,33 @@ struct FileCloser {
   ~FileCloser() {
     if (file) std::fclose(file);
   }
-  // Closes now and reports whether the close succeeded.
-  bool Close() {
-    const int rc = std::fclose(file);
-    file = nullptr;
-    return rc == 0;
-  }
 };
 
-bool FlushToDisk(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
-#ifdef KELVARA_HAS_FSYNC
-  if (fsync(fileno(file)) != 0) return false;
-#endif
+// Writes all of `data` at the file's position: one write unless the system takes less at once.
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
   return true;
+}
+
+// Makes a rename in the file's directory last through a power cut. The file is already in
+// place when this runs, so a directory that cannot be synced changes nothing for the game.
+void SyncDirectoryOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string dir = parent.empty() ? std::string(".") : parent.string();
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -78,6 +90,13 @@ DataFileResult ReadRecordBytes(const std::string& path, std::size_t recordSize, 
   bytes.clear();
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
+  if (ifMissing == IfMissing::CreateEmpty) {
+    // A save cut off before its rename leaves its temporary file behind; the record in
+    // place is the last one saved, and the next save starts its temporary afresh.
+    const std::string temp = TemporaryFilePath(path);
+    std::error_code ignored;
+    if (fs::symlink_status(temp, ignored).type() == fs::file_type::regular) fs::remove(temp, ignored);
+  }
   if (status.type() == fs::file_type::not_found) {
     if (ifMissing == IfMissing::Leave) return {};
     std::FILE* created = std::fopen(path.c_str(), "ab");
@@ -110,33 +129,36 @@ DataFileResult ReadRecordBytes(const std::string& path, std::size_t recordSize, 
   return {};
 }
 
-DataFileResult WriteRecordBytes(const std::string& path, const Bytes& record, std::size_t fileRecordLength) {
-  Bytes padded = record;
-  if (padded.size() < fileRecordLength) padded.resize(fileRecordLength, 0);
-  const std::string temp = path + ".tmp";
-  std::error_code ec;
+std::string TemporaryFilePath(const std::string& path) {
+  return path + ".tmp";
+}
 
-  FileCloser out{std::fopen(temp.c_str(), "wb")};
-  if (out.file == nullptr) return SystemFailure(DataFileError::Unwritable, path, LastError());
-  const std::size_t written = std::fwrite(padded.data(), 1, padded.size(), out.file);
-  bool good = written == padded.size() && FlushToDisk(out.file);
+DataFileResult WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  const std::string temp = TemporaryFilePath(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return SystemFailure(DataFileError::Unwritable, path, LastError());
+  bool good = WriteAll(fd, data, size) && ::fsync(fd) == 0;
   std::error_code writeError = good ? std::error_code{} : LastError();
-  if (!out.Close() && good) {
+  if (::close(fd) != 0 && good) {
+    good = false;
+    writeError = LastError();
+  }
+  if (good && ::rename(temp.c_str(), path.c_str()) != 0) {
     good = false;
     writeError = LastError();
   }
   if (!good) {
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     if (!writeError) writeError = std::make_error_code(std::errc::io_error);
     return SystemFailure(DataFileError::Unwritable, path, writeError);
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return SystemFailure(DataFileError::Unwritable, path, ec);
-  }
+  SyncDirectoryOf(path);
   return {};
+}
+
+DataFileResult WriteRecordBytes(const std::string& path, Bytes record, std::size_t fileRecordLength) {
+  if (record.size() < fileRecordLength) record.resize(fileRecordLength, 0);
+  return WriteFileAtomically(path, record.data(), record.size());
 }
 
 DataFileResult DamagedRecord(const std::string& path, DataFileError kind, const std::string& detail) {

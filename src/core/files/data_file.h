@@ -1,6 +1,6 @@
 #pragma once
 // The two fixed-record data files in the start-up directory: reading a whole record with
-// its failure cases, writing it through a temporary file, and the little-endian fields
+// its failure cases, writing it whole through a temporary file, and the little-endian fields
 // the records are made of.
 
 #include <cstddef>
@@ -52,13 +52,22 @@ std::string DataFilePath(const std::string& dir, std::string_view name);
 
 /// Reads the first `fileRecordLength` bytes of the file at `path` into `bytes`.
 /// A missing file gives no bytes (and is created empty with IfMissing::CreateEmpty); a
-/// file shorter than `recordSize` but not empty is an error of kind Short.
+/// file shorter than `recordSize` but not empty is an error of kind Short. With
+/// IfMissing::CreateEmpty (the game itself) a temporary file left by a save that was cut
+/// off is removed; the tool's reads change nothing.
 DataFileResult ReadRecordBytes(const std::string& path, std::size_t recordSize, std::size_t fileRecordLength,
                                IfMissing ifMissing, Bytes& bytes);
 
-/// Writes `record` padded with zeros to `fileRecordLength` bytes into a temporary file
-/// beside `path` and renames it over `path`; on any failure the old file is unchanged.
-DataFileResult WriteRecordBytes(const std::string& path, const Bytes& record, std::size_t fileRecordLength);
+/// The temporary file beside `path` that a save writes before renaming it over `path`.
+std::string TemporaryFilePath(const std::string& path);
+
+/// Replaces the file at `path` with `size` bytes as one step that a crash cannot cut in two:
+/// one write into the temporary file beside it, one fsync, one rename over `path`, then an
+/// fsync of the directory. On any failure the old file is unchanged and no temporary is left.
+DataFileResult WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size);
+
+/// Writes `record` padded with zeros to `fileRecordLength` bytes with WriteFileAtomically.
+DataFileResult WriteRecordBytes(const std::string& path, Bytes record, std::size_t fileRecordLength);
 
 /// The result for a record whose content is damaged: kind BadValue, or Short, with a
 /// message naming the file and `detail`.

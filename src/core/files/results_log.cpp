@@ -1,5 +1,8 @@
 #include "files/results_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -226,16 +229,20 @@ std::vector<std::string> ResultsLogLines(const MatchRecord& match, const ScoreRo
   return out;
 }
 
-ResultsLogWriter::ResultsLogWriter(std::string appDir, int logCounter, std::vector<std::string> lines)
-    : lines_(std::move(lines)) {
+ResultsLogWriter::ResultsLogWriter(std::string appDir, int logCounter,
+                                   const std::vector<std::string>& lines) {
   const std::optional<int> free = FreeLogCounter(appDir, logCounter);
   nameFree_ = free.has_value();
   counter_ = free.value_or(kMaxLogCounter);
   path_ = DataFilePath(appDir, ResultsLogName(counter_));
+  for (const std::string& line : lines) {
+    text_ += line;
+    text_ += kLineEnd;
+  }
 }
 
 ResultsLogWriter::~ResultsLogWriter() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 std::optional<Notice> ResultsLogWriter::Failure() {
@@ -245,27 +252,27 @@ std::optional<Notice> ResultsLogWriter::Failure() {
 
 std::optional<Notice> ResultsLogWriter::Write() {
   if (Finished()) return std::nullopt;
-  if (file_ == nullptr) {
+  if (fd_ < 0) {
     // Never replace a file of the same name: one that appeared after the name was chosen
     // (or every name being taken) is a failure to create the log.
     if (!nameFree_) return Failure();
-    file_ = std::fopen(path_.c_str(), "wbx");
-    if (file_ == nullptr) return Failure();
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) return Failure();
   }
-  while (nextLine_ < lines_.size()) {
-    const std::string text = lines_[nextLine_] + kLineEnd;
-    if (std::fseek(file_, lineStart_, SEEK_SET) != 0) return Failure();
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
-      std::clearerr(file_);
-      return Failure();
-    }
-    lineStart_ += static_cast<long>(text.size());
-    ++nextLine_;
+  // The whole text in one write; after a failure the next try goes on from the first byte
+  // that did not reach the file.
+  while (written_ < text_.size()) {
+    const ssize_t n =
+        ::pwrite(fd_, text_.data() + written_, text_.size() - written_, static_cast<off_t>(written_));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Failure();
+    written_ += static_cast<std::size_t>(n);
   }
-  const int rc = std::fclose(file_);
-  file_ = nullptr;
-  if (rc != 0) {
-    // The last lines did not reach the disk; the log ends with what it holds.
+  const bool synced = ::fsync(fd_) == 0;
+  const int rc = ::close(fd_);
+  fd_ = -1;
+  if (!synced || rc != 0) {
+    // The last lines may not have reached the disk; the log ends with what it holds.
     abandoned_ = true;
     return std::nullopt;
   }
@@ -275,9 +282,14 @@ std::optional<Notice> ResultsLogWriter::Write() {
 
 std::optional<Notice> ResultsLogWriter::Answer(LogAnswer answer) {
   if (answer == LogAnswer::Retry) return Write();
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
+  if (fd_ >= 0) {
+    // The log keeps the whole lines written so far, without the piece of a line a failed
+    // write may have left after them.
+    const std::size_t lineEnd = text_.rfind('\n', written_ == 0 ? 0 : written_ - 1);
+    const std::size_t keep = written_ == 0 || lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    (void)::ftruncate(fd_, static_cast<off_t>(keep));
+    ::close(fd_);
+    fd_ = -1;
   }
   abandoned_ = true;
   return std::nullopt;

@@ -39,13 +39,13 @@ std::vector<std::string> ResultsLogLines(const MatchRecord& match, const ScoreRo
 /// What the user answers to a failure while the log is written.
 enum class LogAnswer { Abort, Retry, Ignore };
 
-/// Writes the lines of one results log, step by step: a failure stops the writer and is
-/// handed back as the question for the user; Retry goes on from the step that failed,
-/// Abort and Ignore end the log with the lines written so far.
+/// Writes one results log: its whole text in one write, then one fsync. A failure stops the
+/// writer and is handed back as the question for the user; Retry goes on from the first
+/// byte that was not written, Abort and Ignore end the log with the whole lines written so far.
 class ResultsLogWriter {
  public:
   /// Chooses the file from `logCounter` (the first free name from it) in `appDir`.
-  ResultsLogWriter(std::string appDir, int logCounter, std::vector<std::string> lines);
+  ResultsLogWriter(std::string appDir, int logCounter, const std::vector<std::string>& lines);
   ~ResultsLogWriter();
   ResultsLogWriter(const ResultsLogWriter&) = delete;
   ResultsLogWriter& operator=(const ResultsLogWriter&) = delete;
@@ -73,10 +73,9 @@ class ResultsLogWriter {
   std::string path_;
   int counter_ = 0;
   bool nameFree_ = true;
-  std::vector<std::string> lines_;
-  std::size_t nextLine_ = 0;
-  long lineStart_ = 0;
-  std::FILE* file_ = nullptr;
+  std::string text_;         // the whole log, CR LF line ends
+  std::size_t written_ = 0;  // bytes of text_ in the file
+  int fd_ = -1;
   bool complete_ = false;
   bool abandoned_ = false;
 };
