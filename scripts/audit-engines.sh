@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays many seeded headless matches with assorted bidding settings through kelvara-cli
 # match --audit, in parallel runs, and sums their audits: illegal calls and cards, full
-# auction tables, procedures and chains not built yet, cards the fallback repaired.
+# auction tables, procedures and chains not built yet, cards the fallback repaired, and the
+# invariants of every board (deal, auctions, plays, scores, IMPs, saved match).
 # Usage: scripts/audit-engines.sh [MATCHES] [RUNS] [CLI]
 set -euo pipefail
 matches=${1:-2000}
@@ -20,11 +21,13 @@ cat "$out"/err*.txt >&2
 grep -h '^audit: ' "$out"/run*.txt | awk '
   /^audit: calls / { gsub(/,|;/, ""); calls += $3; badCalls += $5; auctions += $7; again += $12; full += $15; next }
   /^audit: cards / { gsub(/,/, ""); cards += $3; badCards += $5; next }
+  /^audit: boards / { gsub(/,/, ""); boards += $3; broken += $6; next }
   { sub(/^audit: /, ""); n = $NF; $NF = ""; other[$0] += n }
   END {
     printf "matches: %d in %d runs\n", '"$per"' * '"$runs"', '"$runs"'
     printf "calls %d, illegal %d; auctions %d, opener speaks again in %d, full table %d\n", calls, badCalls, auctions, again, full
     printf "cards %d, illegal %d\n", cards, badCards
+    printf "boards %d, invariants broken %d\n", boards, broken
     for (k in other) printf "%s%d\n", k, other[k] | "sort"
   }'
 exit $status

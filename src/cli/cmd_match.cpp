@@ -11,6 +11,7 @@
 #include "cli/cli_common.h"
 #include "cli/command.h"
 #include "cli/match_audit.h"
+#include "cli/match_invariants.h"
 #include "scoring/scoring.h"
 #include "table/screen.h"
 #include "table/table_controller.h"
@@ -150,6 +151,10 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
     out << "Board " << boardNo << ": Open " << RoomText(row, OpenRoom) << "; Close "
         << RoomText(row, CloseRoom) << "; IMP A " << row[ScoreTeamAImps] << " B " << row[ScoreTeamBImps]
         << "\n";
+    if (audit) {
+      engines.CheckBoard({boardNo, &table.Match(), &table.Scores(), &table.State().deal.DealWork,
+                          DataFilePath(dir, kMatchFileName)});
+    }
   });
   table.SetMatchListener([&](int teamA, int teamB) {
     out << "Team A IMP " << teamA << ", Team B IMP " << teamB << "\n";
@@ -189,7 +194,8 @@ KELVARA_CLI_COMMAND(
     "match [--seed N] [--matches M] [--hands FILE] [--settings FILE | --assorted] [--dir DIR] [--audit]   "
     "play whole matches headless, the engine playing South; one line per board and per match; --assorted "
     "draws new bidding settings for every match; --audit counts illegal calls and cards and what the "
-    "engines have not built (exit 1 on an illegal call or card)",
+    "engines have not built, and checks every board's deal, auctions, plays, scores, IMPs and saved match "
+    "(exit 1 on an illegal call or card or a broken invariant)",
     RunMatch);
 
 }  // namespace

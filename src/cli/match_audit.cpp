@@ -1,5 +1,6 @@
 #include "cli/match_audit.h"
 
+#include "cli/match_invariants.h"
 #include "play/play_state.h"
 
 namespace kelvara::cli {
@@ -65,6 +66,11 @@ Card AuditingEngines::ChooseCard(const GameState& state, int seat) {
   return card;
 }
 
+void AuditingEngines::CheckBoard(const FinishedBoard& board) {
+  ++counts_.boards;
+  for (std::string& line : BrokenInvariants(board)) counts_.brokenInvariants.push_back(std::move(line));
+}
+
 BidSettingsBlock AssortedBidSettings(RandomSource& random) {
   BidSettingsBlock block{};
   for (int side : {kSideNS, kSideEW}) {
@@ -83,13 +89,15 @@ void PrintAudit(const AuditCounts& c, std::ostream& out) {
   out << "audit: calls " << c.calls << ", illegal " << c.illegalCalls << "; auctions " << c.auctions
       << ", opener speaks again in " << c.openerSpeaksAgain << ", full table " << c.fullAuctions << "\n";
   out << "audit: cards " << c.cards << ", illegal " << c.illegalCards << "\n";
+  out << "audit: boards " << c.boards << ", invariants broken " << c.brokenInvariants.size() << "\n";
+  for (const std::string& line : c.brokenInvariants) out << "audit: broken: " << line << " 1\n";
   PrintMap("call not yet built:", c.callsNotYetBuilt, out);
   PrintMap("card not yet built:", c.cardsNotYetBuilt, out);
   PrintMap("card repaired:", c.cardsRepaired, out);
 }
 
 bool AuditFailed(const AuditCounts& c) {
-  return c.illegalCalls > 0 || c.illegalCards > 0;
+  return c.illegalCalls > 0 || c.illegalCards > 0 || !c.brokenInvariants.empty();
 }
 
 }  // namespace kelvara::cli

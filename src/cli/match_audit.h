@@ -7,11 +7,14 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/random_source.h"
 #include "table/table_engines.h"
 
 namespace kelvara::cli {
+
+struct FinishedBoard;
 
 /// The counts of an audit.
 struct AuditCounts {
@@ -25,6 +28,8 @@ struct AuditCounts {
   long illegalCards = 0;                         // not held, or a revoke
   std::map<std::string, long> cardsNotYetBuilt;  // by chain
   std::map<std::string, long> cardsRepaired;     // "chain row": a chain's card the seat could not play
+  long boards = 0;                               // finished boards whose invariants were checked
+  std::vector<std::string> brokenInvariants;     // one line each (see match_invariants.h)
 };
 
 /// The game's own engines, counting as they go.
@@ -36,6 +41,8 @@ class AuditingEngines final : public StandardEngines {
   Card ChooseCard(const GameState& state, int seat) override;
 
   const AuditCounts& Counts() const { return counts_; }
+  /// Checks the invariants of a finished board and counts it (match_invariants.h).
+  void CheckBoard(const FinishedBoard& board);
 
  private:
   AuditCounts counts_;
@@ -50,7 +57,7 @@ BidSettingsBlock AssortedBidSettings(RandomSource& random);
 /// procedure or chain not built and per repaired card.
 void PrintAudit(const AuditCounts& counts, std::ostream& out);
 
-/// True when the audit saw an illegal call or card.
+/// True when the audit saw an illegal call or card or a broken invariant.
 bool AuditFailed(const AuditCounts& counts);
 
 }  // namespace kelvara::cli
