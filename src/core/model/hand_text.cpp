@@ -48,7 +48,7 @@ std::string SuitToText(const HandTable& hand, int suit, int seat) {
 }
 
 HandTextTable HandToText(const HandTable& hand) {
-  HandTextTable texts{};
+  HandTextTable texts;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     for (int suit = 0; suit < kSuitCount; ++suit) texts[Idx(suit)][Idx(seat)] = SuitToText(hand, suit, seat);
   }
@@ -112,7 +112,7 @@ Notice HandCheckNotice(const std::string& finding) {
 }
 
 HandTextTable HandTextOfRow(const BuiltInHandTable& table, int board) {
-  HandTextTable texts{};
+  HandTextTable texts;
   if (!IsBoardRow(board)) return texts;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     for (int suit = 0; suit < kSuitCount; ++suit) {
