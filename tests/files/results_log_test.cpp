@@ -10,6 +10,7 @@
 
 #include "file_fixture.h"
 #include "model/hand_text.h"
+#include "scoring/score_fixture.h"
 
 namespace kelvara {
 namespace {
@@ -40,23 +41,7 @@ void SetAuction(AuctionTable& table, int dealer, const std::vector<i16>& calls) 
   }
 }
 
-void Score(ScoreRows& rows, int boardNo, int room, int contract, int declarer, int doubledState,
-           int tricksNS) {
-  BoardState board;
-  board.BoardNo = static_cast<i16>(boardNo);
-  board.Room = static_cast<i16>(room);
-  ContractState c;
-  c.Contract = static_cast<i16>(contract);
-  c.Declarer = static_cast<i16>(declarer);
-  c.Doubled = doubledState >= 1 ? 1 : 0;
-  c.Redoubled = doubledState == 2 ? 1 : 0;
-  c.DeclarerVul =
-      contract != 0 && IsSideVulnerable(StandardBoardVul()[static_cast<std::size_t>(boardNo)], declarer);
-  PlayState play;
-  play.TricksNS = static_cast<i16>(tricksNS);
-  play.TricksEW = static_cast<i16>(13 - tricksNS);
-  RecordRoomResult(rows, board, c, play);
-}
+using test::Score;
 
 // A small finished match: four boards with auctions, a few tricks of play and results;
 // the other boards hold no calls or cards.

@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-// A number as the log writes it: a leading blank when not negative, else the minus sign.
-std::string Str(int x) {
-  std::string text = x < 0 ? "" : " ";
-  text += std::to_string(x);
-  return text;
-}
-
 // Builds one line of the log with the print positions of the old line printer: Tab(n)
 // continues at column n (columns count from 1).
 class Line {

@@ -47,4 +47,8 @@ std::string RankName(int rank) {
   }
 }
 
+std::string Str(int value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
 }  // namespace kelvara

@@ -76,5 +76,8 @@ std::string SuitName(int suit);
 std::string RankName(int rank);
 /// Strain letter used in call texts: "C", "D", "H", "S", "NT".
 std::string StrainLetter(int strain);
+/// A number as messages, tables and logs write it: a leading blank when it is not
+/// negative, a minus sign when it is ("␣7", "-50").
+std::string Str(int value);
 
 }  // namespace kelvara

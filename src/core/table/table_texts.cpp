@@ -6,10 +6,6 @@
 
 namespace kelvara {
 
-std::string Str(int value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
 std::string BoardPanelText(int boardNo) {
   return "Board :" + std::to_string(boardNo);
 }

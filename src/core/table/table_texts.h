@@ -1,16 +1,13 @@
 #pragma once
 // The texts the table shows: panel captions, prompts and the messages of the game flow.
-// Numbers written into messages use Str: a leading blank when not negative, a minus sign
-// when negative.
+// Numbers written into messages use Str (model/encodings.h): a leading blank when not
+// negative, a minus sign when negative.
 
 #include <string>
 
 #include "model/state.h"
 
 namespace kelvara {
-
-/// A number with a leading blank when it is not negative ("␣7", "-50").
-std::string Str(int value);
 
 /// "Board :" and the board number as a plain integer ("Board :7").
 std::string BoardPanelText(int boardNo);
