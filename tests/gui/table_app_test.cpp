@@ -74,8 +74,8 @@ class TableAppTest : public QObject {
     QVERIFY(window.Action(MenuId::BidNSConvention)->isEnabled());
     QVERIFY(!window.Action(MenuId::BidNSSystem)->isVisible());
     QVERIFY(!window.Action(MenuId::PlayClaim)->isEnabled());
-    // Commands whose windows are not part of the table yet stay disabled.
-    QVERIFY(!window.Action(MenuId::ResScore)->isEnabled());
+    // The result windows are there from the start; commands without a window stay disabled.
+    QVERIFY(window.Action(MenuId::ResScore)->isEnabled());
     QVERIFY(!window.Action(MenuId::ToolHandEditor)->isEnabled());
     QVERIFY(!window.Surface()->Bids()->isVisible());
   }

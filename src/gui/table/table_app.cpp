@@ -2,6 +2,9 @@
 
 #include "bidding/bid_settings.h"
 #include "bidding/bid_settings_dialogs.h"
+#include "scoring/result_history_form.h"
+#include "scoring/score_form.h"
+#include "scoring/statistics_form.h"
 
 namespace kelvara::gui {
 namespace {
@@ -11,7 +14,22 @@ constexpr MenuId kHandledCommands[] = {
     MenuId::GameStart,       MenuId::GameBuiltIn,     MenuId::GameNew,        MenuId::GameExit,
     MenuId::BidNSSystem,     MenuId::BidNSConvention, MenuId::BidNSTreatment, MenuId::BidEWSystem,
     MenuId::BidEWConvention, MenuId::BidEWTreatment,  MenuId::PlayClaim,      MenuId::PlayConcede,
+    MenuId::ResScore,        MenuId::ResBidHistory,   MenuId::ResPlayResult,  MenuId::ResData,
 };
+
+// The windows of the "結果(&K)" menu: modal, they only read the controller's state.
+void ShowResultWindow(MenuId id, const TableController& controller, QWidget* mainForm) {
+  switch (id) {
+    case MenuId::ResScore: ScoreForm(MakeScoreTableView(controller.Scores()), mainForm).exec(); break;
+    case MenuId::ResBidHistory:
+      KBidForm1(MakeResultHistoryView(controller.State(), ResultAuctions), mainForm).exec();
+      break;
+    case MenuId::ResPlayResult:
+      KBidForm1(MakeResultHistoryView(controller.State(), ResultPlays), mainForm).exec();
+      break;
+    default: RuikeiForm1(MakeStatisticsView(controller.GameSettings().CumStats), mainForm).exec(); break;
+  }
+}
 
 }  // namespace
 
@@ -97,6 +115,10 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::BidEWTreatment: ShowSettingsDialog(id); break;
     case MenuId::PlayClaim: controller_->Claim(); break;
     case MenuId::PlayConcede: controller_->Concede(); break;
+    case MenuId::ResScore:
+    case MenuId::ResBidHistory:
+    case MenuId::ResPlayResult:
+    case MenuId::ResData: ShowResultWindow(id, *controller_, &window_); break;
     default: return;
   }
   Render();
