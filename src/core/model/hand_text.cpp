@@ -13,7 +13,12 @@ bool Holds(const HandTable& hand, int rank, int suit, int seat) {
   return hand[Idx(rank)][Idx(suit)][Idx(seat)] != 0;
 }
 
-// Rank named by one character of a hand text, or 0 for a character that names none.
+constexpr bool IsBoardRow(int board) {
+  return board >= 0 && board <= kBoardsPerMatch;
+}
+
+}  // namespace
+
 int RankOfTextChar(char c) {
   switch (c) {
     case 'A':
@@ -32,12 +37,6 @@ int RankOfTextChar(char c) {
   if (c >= '2' && c <= '9') return c - '0';
   return 0;
 }
-
-constexpr bool IsBoardRow(int board) {
-  return board >= 0 && board <= kBoardsPerMatch;
-}
-
-}  // namespace
 
 std::string SuitToText(const HandTable& hand, int suit, int seat) {
   std::string text;

@@ -11,6 +11,10 @@
 
 namespace kelvara {
 
+/// The rank 2..14 one character of a hand text names: A/a 14, K/k 13, Q/q 12, J/j 11,
+/// 1/T/t 10, 9..2; 0 for every other character (the "0" of "10" included).
+int RankOfTextChar(char c);
+
 /// The text of one seat's suit in `hand`: "A ", "K ", "Q ", "J ", "10 ", "9 " .. "2 " for
 /// each card held, highest first; empty for a void.
 std::string SuitToText(const HandTable& hand, int suit, int seat);

@@ -1,6 +1,7 @@
 #pragma once
 // A message for the user, handed back by the core as data: the screen shows it as a
-// modal message box with this title, text, icon and button set.
+// modal message box with this title, text, icon and button set, and reports the button
+// the user pressed.
 
 #include <string>
 
@@ -17,5 +18,8 @@ struct Notice {
 
   bool operator==(const Notice&) const = default;
 };
+
+/// The button the user pressed in a message box.
+enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
 
 }  // namespace kelvara

@@ -15,9 +15,6 @@
 
 namespace kelvara {
 
-/// The button the user pressed in a message box.
-enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
-
 /// The open-file dialog as the game uses it.
 struct OpenFileDialog {
   std::string Title;       // "ファイルを開く"
