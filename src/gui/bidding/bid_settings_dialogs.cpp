@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "bidding/bid_settings.h"
-#include "table/card_painter.h"
+#include "dialog_parts.h"
 
 namespace kelvara::gui {
 namespace {
@@ -77,36 +77,13 @@ BidSettingsDialog::BidSettingsDialog(BidSettingsBlock& block, int side, const ch
   setWindowTitle(QString::fromUtf8(side_ == kSideNS ? captionNS : captionEW));
   setModal(true);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  if (parent) {
-    move(parent->window()->frameGeometry().topLeft() +
-         QPoint(TwipsToPixels(kDialogLeftTwips), TwipsToPixels(kDialogTopTwips)));
-  }
+  PlaceOnTable(this, parent, kDialogLeftTwips, kDialogTopTwips);
 }
 
 void BidSettingsDialog::FinishLayout(QLayout* content) {
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("OKButton"));
-  ok_->setDefault(true);
-  ok_->setAutoDefault(true);
-  cancel_ = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  cancel_->setObjectName(QStringLiteral("CancelButton"));
-  cancel_->setAutoDefault(false);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    Store();
-    accept();
-  });
-  // Escape also rejects the dialog, as a cancel button does.
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  auto* outer = new QVBoxLayout(this);
-  outer->addLayout(content);
-  outer->addSpacing(6);
-  outer->addLayout(buttons);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  const OkCancelButtons buttons = FinishOkCancelDialog(this, content, [this] { Store(); });
+  ok_ = buttons.ok;
+  cancel_ = buttons.cancel;
 }
 
 i16 BidSettingsDialog::Item(int offset) const {

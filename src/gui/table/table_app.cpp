@@ -2,6 +2,9 @@
 
 #include "bidding/bid_settings.h"
 #include "bidding/bid_settings_dialogs.h"
+#include "options/about_box.h"
+#include "options/environment_dialog.h"
+#include "options/help_viewer.h"
 #include "scoring/result_history_form.h"
 #include "scoring/score_form.h"
 #include "scoring/statistics_form.h"
@@ -15,6 +18,7 @@ constexpr MenuId kHandledCommands[] = {
     MenuId::BidNSSystem,     MenuId::BidNSConvention, MenuId::BidNSTreatment, MenuId::BidEWSystem,
     MenuId::BidEWConvention, MenuId::BidEWTreatment,  MenuId::PlayClaim,      MenuId::PlayConcede,
     MenuId::ResScore,        MenuId::ResBidHistory,   MenuId::ResPlayResult,  MenuId::ResData,
+    MenuId::OptEnvironment,  MenuId::OptAbout,        MenuId::OptHelp,
 };
 
 // The windows of the "結果(&K)" menu: modal, they only read the controller's state.
@@ -55,6 +59,7 @@ TableApp::TableApp(std::string appDir, std::unique_ptr<RandomSource> random, Tab
   connect(&window_, &TableWindow::Closing, this, [this] {
     controller_->RequestStop();
     controller_->ShutDown();
+    CloseHelp();
   });
 }
 
@@ -101,6 +106,12 @@ void TableApp::ShowSettingsDialog(MenuId id) {
   if (dialog->exec() == QDialog::Accepted) controller_->SettingsChanged();
 }
 
+void TableApp::ShowEnvironmentDialog() {
+  // OK has stored the options: the settings file is written.
+  EnvironmentDialog dialog(controller_->MutableSettings(), &window_);
+  if (dialog.exec() == QDialog::Accepted) controller_->SettingsChanged();
+}
+
 void TableApp::RunCommand(MenuId id) {
   switch (id) {
     case MenuId::GameStart: controller_->ResumeMatch(); break;
@@ -119,6 +130,9 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::ResBidHistory:
     case MenuId::ResPlayResult:
     case MenuId::ResData: ShowResultWindow(id, *controller_, &window_); break;
+    case MenuId::OptEnvironment: ShowEnvironmentDialog(); break;
+    case MenuId::OptAbout: ShowAboutBox(&window_); return;
+    case MenuId::OptHelp: OpenHelp(&window_, HelpTopic::Contents); return;
     default: return;
   }
   Render();

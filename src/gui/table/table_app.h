@@ -34,6 +34,7 @@ class TableApp : public QObject {
  private:
   void BidButtonClicked(BidButton button, int index);
   void ShowSettingsDialog(MenuId id);
+  void ShowEnvironmentDialog();
   void Render();
 
   TableWindow window_;
