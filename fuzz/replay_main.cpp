@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path path(argv[i]);
     std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(path)) {
+      std::fprintf(stderr, "no such file or directory: %s\n", argv[i]);
+      return 1;
+    }
     if (std::filesystem::is_directory(path)) {
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
         if (entry.is_regular_file()) files.push_back(entry.path());
