@@ -16,16 +16,6 @@ constexpr const char* kSingletonSpade =
 
 class PlayFlowTest : public TableTest {
  protected:
-  /// Board 1 of a built-in match with `deal`; South opens 1NT, everyone else passes,
-  /// and the user clicks the table to start the play.
-  void SouthPlaysOneNoTrump(const char* deal) {
-    Start();
-    StartBuiltIn({deal});
-    ASSERT_EQ(controller->Display().TableState, TableWaitCall);
-    Bid(BidCode(1, NoTrump));
-    ASSERT_EQ(controller->Display().TableState, TableWaitPlay);
-    controller->ClickTable();
-  }
   int SlotOf(int seat, Card card) const {
     const auto& row =
         seat == North ? controller->Display().Hands.NorthCards : controller->Display().Hands.SouthCards;

@@ -91,11 +91,12 @@ class ScriptedScreen : public Screen {
 
 /// Engines whose calls come from a script: the call for (room, call number), Pass
 /// otherwise; the cards are each seat's lowest legal card. Counts how often each call
-/// number and each card was asked for.
+/// number and each card was asked for, and notes the hint mode of every call asked.
 class ScriptedEngines : public StandardEngines {
  public:
   i16 ChooseCall(const GameState& state, int seat) override {
     ++callsAsked[{state.board.Room, state.auction.CallCount}];
+    hintModes.push_back(Bidding().HintMode());
     StandardEngines::ChooseCall(state, seat);  // the real engine keeps its records
     const auto it = script.find({state.board.Room, state.auction.CallCount});
     return it == script.end() ? i16{Pass} : it->second;
@@ -110,6 +111,7 @@ class ScriptedEngines : public StandardEngines {
 
   std::map<std::pair<int, int>, i16> script;
   std::map<std::pair<int, int>, int> callsAsked;
+  std::vector<i16> hintModes;  // the bidding engine's hint mode at every call asked
   std::map<int, int> cardsAsked;
 };
 
@@ -173,6 +175,17 @@ class TableTest : public ::testing::Test {
   void StartBuiltIn(const std::vector<std::string>& deals) {
     screen.fileToOpen = WriteHands(deals);
     controller->StartBuiltInMatch();
+  }
+
+  /// Board 1 of a built-in match with `deal`; South opens 1NT, everyone else passes, and
+  /// the user clicks the table to start the play.
+  void SouthPlaysOneNoTrump(const char* deal) {
+    Start();
+    StartBuiltIn({deal});
+    ASSERT_EQ(controller->Display().TableState, TableWaitCall);
+    Bid(BidCode(1, NoTrump));
+    ASSERT_EQ(controller->Display().TableState, TableWaitPlay);
+    controller->ClickTable();
   }
 
   /// Makes South's call through the bid box: the buttons of the call, then OK.

@@ -89,6 +89,20 @@ class TableController {
   /// "コンシード(&K)...": the remaining tricks go to E-W after the user agrees.
   void Concede();
 
+  // The "練習(&L)" menu: the Open Room only, while the table waits for the user.
+  /// "アンドゥ(&U)": takes back the trick on the table (complete or not) and the trick
+  /// before it; in the first three tricks the play starts again from the opening lead.
+  void Undo();
+  /// "ヒント(&H)...": shows the call or the card the computer would choose for the user,
+  /// without making it.
+  void Hint();
+  /// "リビット(&B)...": the board is bid again on the same deal after the user agrees.
+  void Rebid();
+  /// "リプレイ(&P)...": the play starts again from the first trick after the user agrees.
+  void Replay();
+  /// "リディール(&D)...": the board gets a new random deal after the user agrees.
+  void Redeal();
+
   /// Writes the settings file after a dialog changed the settings, and gives the seats
   /// their bidding settings again.
   void SettingsChanged();
@@ -192,6 +206,11 @@ class TableController {
   void StoreBoardInMatch();
   void StoreHandTexts();
   void ClaimOrConcede(bool northSouth);
+
+  // Practice commands (practice.cpp).
+  bool PracticeAllowed(const MenuCommand& command) const;
+  bool UserPlaysNow() const;
+  void RestartBoard(bool redeal);
 
   Screen& screen_;
   RandomSource& random_;

@@ -26,6 +26,8 @@ class TableEngines {
   virtual void RecordCall(const GameState& state, i16 call, int seat) = 0;
   /// True when the seat may not make the call now.
   virtual bool IsIllegalCall(const GameState& state, i16 call, int seat) = 0;
+  /// 1 while the Hint command asks ChooseCall for South's call, else 0.
+  virtual void SetHintMode(i16 mode) = 0;
   /// Resets the play engine's tables for a new play and gives it what the auction showed.
   virtual void StartBoard() = 0;
   /// The card the seat plays now.
@@ -44,6 +46,7 @@ class StandardEngines : public TableEngines {
   bool IsIllegalCall(const GameState& state, i16 call, int seat) override {
     return bidding_.IsIllegalCall(state, call, seat);
   }
+  void SetHintMode(i16 mode) override { bidding_.SetHintMode(mode); }
   void StartBoard() override { StartPlayAfterAuction(play_, bidding_); }
   Card ChooseCard(const GameState& state, int seat) override { return play_.ChooseCard(state, seat); }
 

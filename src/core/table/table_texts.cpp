@@ -35,18 +35,40 @@ std::string TricksPanelText(bool northSouth, int tricks) {
   return std::string(northSouth ? "N-S:  " : "E-W:  ") + Str(tricks);
 }
 
+namespace {
+
+// The strain words of a call: singular at the one level, plural above it.
+constexpr const char* kStrainWordOne[] = {"CLUB", "DIAMOND", "HEART", "SPADE", "NT"};
+constexpr const char* kStrainWordMany[] = {"CLUBS", "DIAMONDS", "HEARTS", "SPADES", "NT"};
+
+// "PASS", "DOUBLE", "REDOUBLE" for those calls, else nothing.
+const char* OtherCallWord(int call) {
+  switch (call) {
+    case Pass: return "PASS";
+    case Double: return "DOUBLE";
+    case Redouble: return "REDOUBLE";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 std::string BidSelectionText(int levelSel, int strainSel, int otherSel) {
-  if (otherSel == Pass) return "PASS";
-  if (otherSel == Double) return "DOUBLE";
-  if (otherSel == Redouble) return "REDOUBLE";
-  static const char* const kOne[] = {"CLUB", "DIAMOND", "HEART", "SPADE", "NT"};
-  static const char* const kMany[] = {"CLUBS", "DIAMONDS", "HEARTS", "SPADES", "NT"};
+  if (const char* word = OtherCallWord(otherSel)) return word;
   std::string text;
   if (levelSel >= 0) text = " " + std::to_string(levelSel / 10);
   if (strainSel >= 0 && strainSel <= NoTrump) {
-    text += levelSel == 10 ? kOne[strainSel] : kMany[strainSel];
+    text += levelSel == 10 ? kStrainWordOne[strainSel] : kStrainWordMany[strainSel];
   }
   return text;
+}
+
+std::string HintText(int call) {
+  if (const char* word = OtherCallWord(call)) return word;
+  if (!IsBid(call)) return "";
+  const int level = CallLevel(call);
+  const auto strain = static_cast<std::size_t>(CallStrain(call));
+  return std::to_string(level) + (level == 1 ? kStrainWordOne[strain] : kStrainWordMany[strain]);
 }
 
 std::string SelectionPrompt(const std::string& bidText) {

@@ -25,6 +25,9 @@ std::string TricksPanelText(bool northSouth, int tricks);
 /// The bid box selection as text: "PASS", "DOUBLE", "REDOUBLE", or the level with a
 /// leading blank followed by the strain word ("␣1SPADE", "␣3HEARTS", "NT").
 std::string BidSelectionText(int levelSel, int strainSel, int otherSel);
+/// The call of a hint: "PASS", "DOUBLE", "REDOUBLE", or the level followed directly by
+/// the strain word ("1SPADE", "2HEARTS", "3NT"); empty for any other code.
+std::string HintText(int call);
 /// "サウスのビットは" + selection + "です。"
 std::string SelectionPrompt(const std::string& bidText);
 /// "ここで、" + selection + "のビットはできません。"
@@ -65,6 +68,13 @@ inline constexpr const char* kTitleFinal = "最終結果";
 inline constexpr const char* kTitleSaveLog = "結果保存";
 inline constexpr const char* kTitleClaim = "クレイム";
 inline constexpr const char* kTitleConcede = "コンシード";
+inline constexpr const char* kRebidQuestion = "ビットを再度行います。";
+inline constexpr const char* kReplayQuestion = "プレイを最初からやり直します。";
+inline constexpr const char* kRedealQuestion = "ハンドを配りなおします。";
+inline constexpr const char* kTitleHint = "ヒント";
+inline constexpr const char* kTitleRebid = "リビット";
+inline constexpr const char* kTitleReplay = "リプレイ";
+inline constexpr const char* kTitleRedeal = "リディール";
 inline constexpr const char* kTitleOpenFile = "ファイルを開く";
 inline constexpr const char* kHandFileFilter = "Hand File (*.Hnd)|*.Hnd|All Files (*.*)|*.*|";
 
