@@ -14,7 +14,9 @@
 #include "bidding/bid_settings.h"
 #include "files/settings_file.h"
 #include "gui_test_helpers.h"
+#include "play/play_engine.h"
 #include "table/table_engines.h"
+#include "table/table_texts.h"
 
 using namespace kelvara;
 using namespace kelvara::gui;
@@ -52,6 +54,27 @@ struct Table {
     QTest::mouseClick(b, Qt::LeftButton);
   }
   QString Path(const char* name) const { return dir.filePath(name); }
+  TableController& Controller() { return app->Controller(); }
+  QAction* Action(MenuId id) { return app->Window().Action(id); }
+
+  // Answers the play's waits (the click after a trick, the user's lowest legal card)
+  // until TrickNo reaches `trick`.
+  void PlayUntilTrick(int trick) {
+    for (int guard = 0; guard < 200 && Controller().State().play.TrickNo < trick; ++guard) {
+      const i16 st = Display().TableState;
+      if (st == TableWaitTrick) {
+        Controller().ClickTable();
+        continue;
+      }
+      QVERIFY(st == TableWaitNorth || st == TableWaitSouth);
+      const int seat = st == TableWaitNorth ? North : South;
+      const i16 code = CodeOfCard(FallbackCard(Controller().State(), seat, kNoCard));
+      const auto& row = seat == North ? Display().Hands.NorthCards : Display().Hands.SouthCards;
+      int slot = 0;
+      while (slot < 12 && row[static_cast<std::size_t>(slot)] != code) ++slot;
+      Controller().ClickCard(seat, slot);
+    }
+  }
 };
 
 int CardOfSlot(const DisplayState& d, int seat, int slot) {
@@ -199,6 +222,56 @@ class TableAppTest : public QObject {
     QCOMPARE(BlockItem(table.app->Controller().GameSettings().BidSettings, bid_block::kWeak2, kSideNS),
              i16{0});
     QVERIFY(!before.isEmpty());
+  }
+
+  void hintShowsSouthsCallInAMessageBox() {
+    Table table;
+    MessageAnswerer answers;
+    QVERIFY(!table.Action(MenuId::PraHint)->isEnabled());
+    table.Action(MenuId::GameNew)->trigger();
+    QCOMPARE(table.Display().TableState, i16{TableWaitCall});
+    QVERIFY(table.Action(MenuId::PraHint)->isEnabled());
+    QVERIFY(table.Action(MenuId::PraRebid)->isEnabled());
+    QVERIFY(table.Action(MenuId::PraRedeal)->isEnabled());
+    QVERIFY(!table.Action(MenuId::PraUndo)->isEnabled());
+    QVERIFY(!table.Action(MenuId::PraReplay)->isEnabled());
+
+    const i16 calls = table.Controller().State().auction.CallCount;
+    table.Action(MenuId::PraHint)->trigger();
+    QCOMPARE(answers.Seen().last(), QString::fromUtf8("ヒント: PASS"));
+    // The hint made no call: South is still to call.
+    QCOMPARE(table.Display().TableState, i16{TableWaitCall});
+    QCOMPARE(table.Controller().State().auction.CallCount, calls);
+  }
+
+  void undoAndReplayFollowThePlayAndRebidStartsTheBoardAgain() {
+    Table table;
+    MessageAnswerer answers;
+    table.Action(MenuId::GameNew)->trigger();
+    table.Controller().ClickLevel(0);
+    table.Controller().ClickSuit(0);
+    table.Controller().ClickOk();  // 1S by South; the others pass
+    QCOMPARE(table.Display().TableState, i16{TableWaitPlay});
+    QVERIFY(!table.Action(MenuId::PraUndo)->isEnabled());
+    table.Controller().ClickTable();
+    QVERIFY(table.Action(MenuId::PraUndo)->isEnabled());
+    QVERIFY(table.Action(MenuId::PraReplay)->isEnabled());
+
+    table.PlayUntilTrick(5);
+    QCOMPARE(table.Display().TableState, i16{TableWaitTrick});
+    table.Action(MenuId::PraUndo)->trigger();
+    QCOMPARE(int(table.Controller().State().play.TrickNo), 3);
+    const PlayState& play = table.Controller().State().play;
+    QCOMPARE(play.TricksNS + play.TricksEW, 3);
+    QCOMPARE(table.Display().Panel3DNS.Caption, TricksPanelText(true, play.TricksNS));
+    QCOMPARE(table.Display().Panel3DEW.Caption, TricksPanelText(false, play.TricksEW));
+
+    table.Action(MenuId::PraRebid)->trigger();  // answered Yes
+    QCOMPARE(answers.Seen().last(), QString::fromUtf8("リビット: ビットを再度行います。"));
+    QCOMPARE(table.Display().TableState, i16{TableWaitCall});
+    QCOMPARE(table.Display().Panel3DBoard.Caption, std::string("Board :1"));
+    QVERIFY(!table.Action(MenuId::PraUndo)->isEnabled());
+    QVERIFY(!table.Action(MenuId::PraReplay)->isEnabled());
   }
 
   void exitClosesTheWindowAndWritesTheSettings() {

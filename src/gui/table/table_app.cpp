@@ -19,6 +19,8 @@ constexpr MenuId kHandledCommands[] = {
     MenuId::BidEWConvention, MenuId::BidEWTreatment,  MenuId::PlayClaim,      MenuId::PlayConcede,
     MenuId::ResScore,        MenuId::ResBidHistory,   MenuId::ResPlayResult,  MenuId::ResData,
     MenuId::OptEnvironment,  MenuId::OptAbout,        MenuId::OptHelp,
+    MenuId::PraUndo,         MenuId::PraHint,         MenuId::PraRebid,       MenuId::PraReplay,
+    MenuId::PraRedeal,
 };
 
 // The windows of the "結果(&K)" menu: modal, they only read the controller's state.
@@ -133,6 +135,11 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::OptEnvironment: ShowEnvironmentDialog(); break;
     case MenuId::OptAbout: ShowAboutBox(&window_); return;
     case MenuId::OptHelp: OpenHelp(&window_, HelpTopic::Contents); return;
+    case MenuId::PraUndo: controller_->Undo(); break;
+    case MenuId::PraHint: controller_->Hint(); break;
+    case MenuId::PraRebid: controller_->Rebid(); break;
+    case MenuId::PraReplay: controller_->Replay(); break;
+    case MenuId::PraRedeal: controller_->Redeal(); break;
     default: return;
   }
   Render();
