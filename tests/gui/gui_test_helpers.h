@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <functional>
 #include <string>
 
 #include "model/pbn.h"
 #include "table/display_state.h"
+#include "table/table_window.h"
 
 namespace kelvara::gui::testing {
 
@@ -98,6 +100,19 @@ inline DisplayState SampleAuctionDisplay() {
   display.Hands.Visible = {false, false, true, false};
   FillHands(display, SampleDeal());
   return display;
+}
+
+/// The table widget's size at the standard size times a factor.
+inline QSize TableSizeAt(double factor) {
+  return {qRound(644 * factor), qRound(476 * factor)};
+}
+
+/// Shows the window and resizes it so that its table widget gets exactly `size`.
+inline void ShowWithTableSize(TableWindow& window, const QSize& size) {
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.resize(window.size() + size - window.Surface()->size());
+  QTRY_COMPARE(window.Surface()->size(), size);
 }
 
 /// Calls `act` on the next modal window that opens (checked every 20 ms, for 5 s at most).

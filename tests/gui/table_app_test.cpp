@@ -192,6 +192,60 @@ class TableAppTest : public QObject {
     QVERIFY(answers.Seen().size() == 1);  // only the new-match question so far
   }
 
+  // The table shown 1.7 and 0.8 times its size: the bid box and the cards answer where they
+  // are drawn, and the game gets the card clicked.
+  void aScaledTablePlaysTheCardClicked_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1.7") << 1.7;
+    QTest::newRow("0.8") << 0.8;
+  }
+  void aScaledTablePlaysTheCardClicked() {
+    QFETCH(double, factor);
+    Table table;
+    MessageAnswerer answers;
+    TableWindow& window = table.app->Window();
+    ShowWithTableSize(window, TableSizeAt(factor));
+    window.Action(MenuId::GameNew)->trigger();
+    BidBox* box = window.Surface()->Bids();
+    auto press = [&window](QWidget* button) {
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                        button->mapTo(&window, button->rect().center()));
+    };
+    press(box->LevelButton(0));
+    press(box->SuitButton(0));
+    QCOMPARE(table.Label("Panel3DMessage"), QString::fromUtf8("サウスのビットは 1SPADEです。"));
+    press(box->OkButton());
+    QCOMPARE(table.Display().TableState, i16{TableWaitPlay});
+    TableSurface* surface = window.Surface();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      surface->mapTo(&window, QPoint(4, surface->height() / 2)));
+    QVERIFY(table.Display().TableState == TableWaitNorth || table.Display().TableState == TableWaitSouth);
+
+    // The user's seat: a card of the suit led if it holds one, the first card otherwise,
+    // clicked in the middle of the strip of it that shows.
+    const i16 state = table.Display().TableState;
+    const int seat = state == TableWaitNorth ? North : South;
+    const int ledSuit = DecodeCard(table.Display().TrickArea.Cards[West]).CardSuit;
+    int slot = 0;
+    for (int s = 0; s < 13; ++s) {
+      const int code = CardOfSlot(table.Display(), seat, s);
+      if (code > 0 && DecodeCard(code).CardSuit == ledSuit) {
+        slot = s;
+        break;
+      }
+    }
+    const int card = CardOfSlot(table.Display(), seat, slot);
+    const QRect rect = surface->HandImageRect({seat, slot, 0});
+    const int stripRight = slot < 12 ? surface->HandImageRect({seat, slot + 1, 0}).left() : rect.right();
+    const QPoint strip((rect.left() + stripRight) / 2, rect.center().y());
+    const QImage drawn = surface->grab().toImage();
+    const QRgb under = drawn.pixel(strip * drawn.devicePixelRatio());
+    QVERIFY(!(qGreen(under) > 80 && qRed(under) < 30));  // a card, not the table
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, surface->mapTo(&window, strip));
+    QCOMPARE(int(table.Display().TrickArea.Cards[static_cast<std::size_t>(seat)]), card);
+    SaveShot(&window, QString("app_scaled_%1").arg(factor));
+  }
+
   void treatmentsDialogWritesTheSettingsFile() {
     Table table;
     WhenModalOpens([](QWidget* modal) {

@@ -58,6 +58,66 @@ QRgb PixelAt(const QImage& image, const QPoint& p) {
   return PixelAt(image, p.x(), p.y());
 }
 
+i16& CardOfImage(DisplayState& display, const HandImage& image) {
+  HandsView& hands = display.Hands;
+  const auto slot = static_cast<std::size_t>(image.slot);
+  const auto row = static_cast<std::size_t>(image.row);
+  switch (image.seat) {
+    case North: return hands.NorthCards[slot];
+    case South: return hands.SouthCards[slot];
+    case East: return hands.EastCards[slot][row];
+    default: return hands.WestCards[slot][row];
+  }
+}
+
+// Where a hand image's card shows on screen, found from the drawing alone: the centre of the
+// pixels that change when that card is taken off the table (logical pixels of the table
+// widget), and how many there are.
+QPoint DrawnCentre(TableWindow& window, DisplayState display, const HandImage& image, int& changedPixels) {
+  window.Render(display);
+  const QImage with = window.Surface()->grab().toImage();
+  CardOfImage(display, image) = 0;
+  window.Render(display);
+  const QImage without = window.Surface()->grab().toImage();
+  qint64 sumX = 0;
+  qint64 sumY = 0;
+  changedPixels = 0;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      sumX += x;
+      sumY += y;
+      ++changedPixels;
+    }
+  }
+  if (changedPixels == 0) return {};
+  const qreal dpr = with.devicePixelRatio();
+  const auto mean = [&](qint64 sum) { return qFloor(static_cast<double>(sum) / changedPixels / dpr); };
+  return {mean(sumX), mean(sumY)};
+}
+
+// The card a click on an image plays: its own, or on an empty image the nearest card to its
+// left in the row (the last card of a shortened row).
+int CardPlayedBy(DisplayState display, HandImage image) {
+  for (; image.slot >= 0; --image.slot) {
+    if (const int card = CardOfImage(display, image); card != 0) return card;
+  }
+  return 0;
+}
+
+// A click that the window system delivers to whatever widget lies under the point.
+void ClickInWindow(TableWindow& window, QWidget* widget, const QPoint& point) {
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, widget->mapTo(&window, point));
+}
+
+// All four hands shown in full, nothing in the trick area.
+DisplayState AllHandsDisplay() {
+  DisplayState display = SamplePlayDisplay();
+  display.Hands.Visible = {true, true, true, true};
+  display.TrickArea.Visible = false;
+  return display;
+}
+
 }  // namespace
 
 class TableWindowTest : public QObject {
@@ -449,6 +509,169 @@ class TableWindowTest : public QObject {
     QVERIFY(hasRed(box->SuitButton(1)));
     QVERIFY(hasRed(box->SuitButton(2)));
     QVERIFY(!hasRed(box->SuitButton(3)));
+  }
+
+  void windowOpensAtTheStandardSizeAndCanBeResized() {
+    TableWindow window;
+    window.CentreOnScreen();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.Surface()->size(), QSize(644, 476));
+    QCOMPARE(window.Surface()->Scale().Factor(), 1.0);
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    QVERIFY(window.Surface()->minimumSize().width() < 644 * 0.8);
+    window.showMaximized();
+    QTRY_VERIFY(window.Surface()->width() > 644 || window.Surface()->height() > 476);
+  }
+
+  // The table drawn at another size is the standard table magnified and centred: every panel
+  // and bid box button lies where its standard place, times the factor, puts it.
+  void resizedTableKeepsItsProportions_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1.7") << TableSizeAt(1.7) << 1.7;
+    QTest::newRow("0.8") << TableSizeAt(0.8) << 0.8;
+    QTest::newRow("wide, 1.5") << QSize(1300, 714) << 1.5;
+    QTest::newRow("tall, 1.25") << QSize(805, 900) << 1.25;
+  }
+  void resizedTableKeepsItsProportions() {
+    QFETCH(QSize, size);
+    QFETCH(double, factor);
+    TableWindow standard;
+    standard.Render(SampleAuctionDisplay());
+    ShowWithTableSize(standard, {644, 476});
+    TableWindow window;
+    window.Render(SampleAuctionDisplay());
+    ShowWithTableSize(window, size);
+    TableSurface* surface = window.Surface();
+    QVERIFY(qAbs(surface->Scale().Factor() - factor) < 0.002);
+    // Centred: the leftover space is shared equally by the two sides.
+    const QPoint offset((size.width() - qRound(644 * factor)) / 2,
+                        (size.height() - qRound(476 * factor)) / 2);
+    QVERIFY(qAbs(surface->Scale().Offset().x() - offset.x()) <= 1);
+    QVERIFY(qAbs(surface->Scale().Offset().y() - offset.y()) <= 1);
+
+    auto expected = [&](const QRect& r) {
+      return QRectF(offset.x() + r.x() * factor, offset.y() + r.y() * factor, r.width() * factor,
+                    r.height() * factor);
+    };
+    auto near = [](const QRect& got, const QRectF& want) {
+      return qAbs(got.x() - want.x()) <= 1.5 && qAbs(got.y() - want.y()) <= 1.5 &&
+             qAbs(got.width() - want.width()) <= 1.5 && qAbs(got.height() - want.height()) <= 1.5;
+    };
+    auto inTable = [](QWidget* w, TableWindow& in) {
+      return QRect(w->mapTo(in.Surface(), QPoint(0, 0)), w->size());
+    };
+    int compared = 0;
+    for (auto* panel : standard.Surface()->findChildren<QLabel*>()) {
+      auto* scaled = window.Surface()->findChild<QLabel*>(panel->objectName());
+      QVERIFY(scaled != nullptr);
+      QVERIFY2(near(scaled->geometry(), expected(panel->geometry())), qPrintable(panel->objectName()));
+      // The text grows with the table.
+      QVERIFY(qAbs(scaled->font().pointSizeF() - panel->font().pointSizeF() * factor) < 0.01);
+      ++compared;
+    }
+    for (auto* button : standard.Surface()->findChildren<QPushButton*>()) {
+      auto* scaled = window.Surface()->findChild<QPushButton*>(button->objectName());
+      QVERIFY(scaled != nullptr);
+      QVERIFY2(near(inTable(scaled, window), expected(inTable(button, standard))),
+               qPrintable(button->objectName()));
+      ++compared;
+    }
+    // Every panel (ten of the table, forty of the auction) and every bid box button.
+    QCOMPARE(compared, 50 + 16);
+    // A card keeps its shape.
+    const QRect card = surface->HandImageRect({South, 0, 0});
+    QVERIFY(near(card, expected(standard.Surface()->HandImageRect({South, 0, 0}))));
+    // Outside the table: bare table colour.
+    const QImage image = surface->grab().toImage();
+    if (offset.x() > 2) QVERIFY(IsTableGreen(PixelAt(image, offset.x() / 2, size.height() / 2)));
+    if (offset.y() > 2) QVERIFY(IsTableGreen(PixelAt(image, size.width() / 2, offset.y() / 2)));
+  }
+
+  // At every size a click on a card reaches that card. Where the card shows is taken from
+  // the drawing (the pixels that change without it), not from the layout.
+  void clickAtAScaledSizeReachesTheCardDrawnThere_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("1.7") << TableSizeAt(1.7) << false;
+    QTest::newRow("0.8") << TableSizeAt(0.8) << false;
+    QTest::newRow("wide 1.3") << QSize(1100, 619) << false;
+    QTest::newRow("1.7 turned") << TableSizeAt(1.7) << true;
+  }
+  void clickAtAScaledSizeReachesTheCardDrawnThere() {
+    QFETCH(QSize, size);
+    QFETCH(bool, turned);
+    TableWindow window;
+    DisplayState display = AllHandsDisplay();
+    display.TableTurned = turned ? 1 : 0;
+    window.Render(display);
+    ShowWithTableSize(window, size);
+    QSignalSpy cards(window.Surface(), &TableSurface::HandImageClicked);
+    // The user plays North's and South's cards; East's and West's matter as "any card". A
+    // card of East or West shown below a shorter row lies under that row's empty images, as
+    // on the standard table, so those targets are cards the next row covers, or the last row.
+    const HandImage targets[] = {{South, 0, 0}, {South, 5, 0}, {South, 12, 0}, {North, 6, 0}, {North, 0, 0},
+                                 {East, 0, 0},  {East, 1, 1},  {West, 0, 3},   {West, 1, 0}};
+    for (const HandImage& target : targets) {
+      const QString name =
+          QString("seat %1 slot %2 row %3").arg(target.seat).arg(target.slot).arg(target.row);
+      if (CardOfImage(display, target) == 0) qFatal("no card at %s", qPrintable(name));
+      int changed = 0;
+      const QPoint centre = DrawnCentre(window, display, target, changed);
+      QVERIFY2(changed > 100, qPrintable(name));
+      window.Render(display);
+      cards.clear();
+      ClickInWindow(window, window.Surface(), centre);
+      QVERIFY2(cards.size() == 1, qPrintable(name));
+      const HandImage hit{cards.at(0).at(0).toInt(), cards.at(0).at(1).toInt(), cards.at(0).at(2).toInt()};
+      QVERIFY2(hit.seat == target.seat && hit.row == target.row, qPrintable(name));
+      QVERIFY2(CardPlayedBy(display, hit) == CardOfImage(display, target), qPrintable(name));
+    }
+  }
+
+  void bidBoxButtonsAreClickableAtAScaledSize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1.7") << TableSizeAt(1.7);
+    QTest::newRow("0.8") << TableSizeAt(0.8);
+    QTest::newRow("wide 1.3") << QSize(1100, 619);
+  }
+  void bidBoxButtonsAreClickableAtAScaledSize() {
+    QFETCH(QSize, size);
+    TableWindow window;
+    window.Render(SampleAuctionDisplay());
+    ShowWithTableSize(window, size);
+    BidBox* box = window.Surface()->Bids();
+    QSignalSpy spy(box, &BidBox::ButtonClicked);
+    struct Expect {
+      QPushButton* button;
+      BidButton kind;
+      int index;
+    };
+    std::vector<Expect> expected;
+    for (int i = 0; i < 7; ++i) expected.push_back({box->LevelButton(i), BidButton::Level, i});
+    for (int i = 0; i < 4; ++i) expected.push_back({box->SuitButton(i), BidButton::Suit, i});
+    expected.push_back({box->NoTrumpButton(), BidButton::NoTrump, 0});
+    expected.push_back({box->DoubleButton(), BidButton::Double, 0});
+    expected.push_back({box->RedoubleButton(), BidButton::Redouble, 0});
+    expected.push_back({box->PassButton(), BidButton::Pass, 0});
+    expected.push_back({box->OkButton(), BidButton::Ok, 0});
+    for (const Expect& e : expected) {
+      spy.clear();
+      // Near a corner as well as in the middle: the whole button answers.
+      for (const QPoint& at : {e.button->rect().center(), e.button->rect().topLeft() + QPoint(2, 2)}) {
+        ClickInWindow(window, e.button, at);
+      }
+      QVERIFY2(spy.size() == 2, qPrintable(e.button->objectName()));
+      QCOMPARE(int(spy.at(1).at(0).value<BidButton>()), int(e.kind));
+      QCOMPARE(spy.at(1).at(1).toInt(), e.index);
+    }
+    // The suit symbols are drawn at the size they are shown.
+    const int side = box->SuitButton(0)->iconSize().width();
+    QVERIFY(qAbs(side - 16 * window.Surface()->Scale().Factor()) <= 1);
+    const QPixmap symbol = box->SuitButton(0)->icon().pixmap(box->SuitButton(0)->iconSize());
+    QCOMPARE(symbol.deviceIndependentSize().toSize(), QSize(side, side));
+    SaveShot(&window, QString("auction_%1x%2").arg(size.width()).arg(size.height()));
   }
 
   void bidBoxMarksTheControllersSelection() {

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 #include "table/card_painter.h"
 #include "table/table_layout.h"
@@ -33,14 +35,24 @@ QRect Cell(int left, int width, int row) {
   return {left, kRowStep * row, width, kButtonHeight};
 }
 
-QIcon SuitIcon(int suit, qreal dpr) {
-  constexpr int kSize = 16;
-  QPixmap pixmap(static_cast<int>(kSize * dpr), static_cast<int>(kSize * dpr));
+// Side of a suit symbol at the standard size, in pixels.
+constexpr int kSuitIconSize = 16;
+
+int SuitIconSide(double factor) {
+  return std::max(8, static_cast<int>(std::lround(kSuitIconSize * factor)));
+}
+
+// The symbol drawn at its shown size and the screen's density, so it stays sharp.
+QIcon SuitIcon(int suit, int side, qreal dpr) {
+  const int device = static_cast<int>(std::lround(side * dpr));
+  QPixmap pixmap(device, device);
   pixmap.setDevicePixelRatio(dpr);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.fillPath(SuitSymbolPath(suit, QRectF(1, 1, kSize - 2, kSize - 2)), SuitColor(suit));
+  const qreal inset = side / static_cast<qreal>(kSuitIconSize);
+  painter.fillPath(SuitSymbolPath(suit, QRectF(inset, inset, side - 2 * inset, side - 2 * inset)),
+                   SuitColor(suit));
   return QIcon(pixmap);
 }
 
@@ -48,20 +60,16 @@ QIcon SuitIcon(int suit, qreal dpr) {
 
 BidBox::BidBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BidBox"));
-  const QRect box = BidBoxTwips();
-  resize(TwipsToPixels(QRect(QPoint(0, 0), box.size())).size());
+  baseFont_ = font();
+  baseFont_.setBold(true);
   for (int i = 0; i < 7; ++i) {
     levels_[static_cast<std::size_t>(i)] =
         AddButton(QStringLiteral("Command3DN%1").arg(i), QString::number(i + 1),
                   Cell(kLevelLeft, kLevelWidth, i), BidButton::Level, i);
   }
-  const qreal dpr = devicePixelRatioF();
   for (int i = 0; i < 4; ++i) {
-    QPushButton* button = AddButton(QStringLiteral("Command3DS%1").arg(i), QString(),
-                                    Cell(kStrainLeft, kStrainWidth, i), BidButton::Suit, i);
-    button->setIcon(SuitIcon(kSuitOfButton[i], dpr));
-    button->setIconSize(QSize(16, 16));
-    suits_[static_cast<std::size_t>(i)] = button;
+    suits_[static_cast<std::size_t>(i)] = AddButton(QStringLiteral("Command3DS%1").arg(i), QString(),
+                                                    Cell(kStrainLeft, kStrainWidth, i), BidButton::Suit, i);
   }
   noTrump_ = AddButton(QStringLiteral("Command3DNT"), QStringLiteral("NT"),
                        Cell(kStrainLeft, kStrainWidth, 4), BidButton::NoTrump, 0);
@@ -74,19 +82,37 @@ BidBox::BidBox(QWidget* parent) : QWidget(parent) {
   ok_ = AddButton(QStringLiteral("Command3DOK"), QStringLiteral("OK"), Cell(kOtherLeft, kOtherWidth, kOkRow),
                   BidButton::Ok, 0);
   ok_->setCheckable(false);
+  Place(TableScale{});
+}
+
+void BidBox::Place(const TableScale& scale) {
+  const QRect box = scale.Map(BidBoxTwips());
+  setGeometry(box);
+  const QPoint origin = BidBoxTwips().topLeft();
+  for (const Placed& placed : placed_) {
+    placed.button->setGeometry(scale.MapRelative(placed.twips.translated(origin), box.topLeft()));
+    placed.button->setFont(ScaledFont(baseFont_, scale.Factor()));
+  }
+  // The symbols are drawn again only when their size changes.
+  const qreal dpr = devicePixelRatioF();
+  if (iconFactor_ == scale.Factor() * dpr) return;
+  iconFactor_ = scale.Factor() * dpr;
+  const int side = SuitIconSide(scale.Factor());
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* button = suits_[static_cast<std::size_t>(i)];
+    button->setIcon(SuitIcon(kSuitOfButton[i], side, dpr));
+    button->setIconSize(QSize(side, side));
+  }
 }
 
 QPushButton* BidBox::AddButton(const QString& name, const QString& caption, const QRect& twips,
                                BidButton kind, int index) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
-  button->setGeometry(TwipsToPixels(twips));
   button->setFocusPolicy(Qt::NoFocus);
   // Checked marks the current selection; the window sets it from the controller's view.
   button->setCheckable(true);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
+  placed_.push_back({button, twips});
   connect(button, &QPushButton::clicked, this, [this, button, kind, index] {
     // The click itself does not change the mark: the next ShowSelection does.
     if (button->isCheckable()) button->setChecked(!button->isChecked());

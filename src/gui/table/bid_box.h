@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "table/display_state.h"
+#include "table/table_scale.h"
 
 namespace kelvara::gui {
 
@@ -17,6 +19,10 @@ class BidBox : public QWidget {
   Q_OBJECT
  public:
   explicit BidBox(QWidget* parent = nullptr);
+
+  /// Places the box and its buttons on a table drawn with this mapping, with captions and
+  /// suit symbols sized to match.
+  void Place(const TableScale& scale);
 
   /// Marks the chosen level, strain and other call of the selection.
   void ShowSelection(const BidBoxView& view);
@@ -37,6 +43,15 @@ class BidBox : public QWidget {
  private:
   QPushButton* AddButton(const QString& name, const QString& caption, const QRect& twips, BidButton kind,
                          int index);
+
+  // A button and its place inside the box, in twips.
+  struct Placed {
+    QPushButton* button;
+    QRect twips;
+  };
+  std::vector<Placed> placed_;
+  QFont baseFont_;
+  double iconFactor_ = 0;
 
   std::array<QPushButton*, 7> levels_{};
   std::array<QPushButton*, 4> suits_{};

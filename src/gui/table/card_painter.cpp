@@ -198,12 +198,18 @@ void InCardUnits(QPainter& painter, const QRectF& rect, Draw draw) {
   painter.restore();
 }
 
-QPixmap RenderPixmap(qreal dpr, void (*draw)(QPainter&, const QRectF&, int), int value) {
-  QPixmap pixmap(static_cast<int>(std::lround(kW * dpr)), static_cast<int>(std::lround(kH * dpr)));
+// Device pixels of a card of `size` logical pixels.
+QSize DeviceSize(const QSize& size, qreal dpr) {
+  return {static_cast<int>(std::lround(size.width() * dpr)),
+          static_cast<int>(std::lround(size.height() * dpr))};
+}
+
+QPixmap RenderPixmap(qreal dpr, const QSize& size, void (*draw)(QPainter&, const QRectF&, int), int value) {
+  QPixmap pixmap(DeviceSize(size, dpr));
   pixmap.setDevicePixelRatio(dpr);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  draw(painter, QRectF(0, 0, kW, kH), value);
+  draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), value);
   return pixmap;
 }
 
@@ -244,12 +250,13 @@ void PaintCardBack(QPainter& painter, const QRectF& rect) {
   });
 }
 
-CardPictures::CardPictures(qreal devicePixelRatio) : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
+CardPictures::CardPictures(qreal devicePixelRatio, QSize cardSize)
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0), size_(cardSize.isEmpty() ? kCardSize : cardSize) {
   for (int value = 0; value < kPictureCount; ++value) {
-    pictures_[static_cast<std::size_t>(value)] = RenderPixmap(dpr_, &PaintCardPicture, value);
+    pictures_[static_cast<std::size_t>(value)] = RenderPixmap(dpr_, size_, &PaintCardPicture, value);
   }
   back_ = RenderPixmap(
-      dpr_, [](QPainter& painter, const QRectF& rect, int) { PaintCardBack(painter, rect); }, 0);
+      dpr_, size_, [](QPainter& painter, const QRectF& rect, int) { PaintCardBack(painter, rect); }, 0);
 }
 
 const QPixmap& CardPictures::Picture(int value) const {
@@ -257,13 +264,13 @@ const QPixmap& CardPictures::Picture(int value) const {
   return pictures_[static_cast<std::size_t>(value)];
 }
 
-QImage RenderCardImage(int picture, qreal devicePixelRatio) {
-  QImage image(static_cast<int>(std::lround(kW * devicePixelRatio)),
-               static_cast<int>(std::lround(kH * devicePixelRatio)), QImage::Format_ARGB32_Premultiplied);
+QImage RenderCardImage(int picture, qreal devicePixelRatio, QSize cardSize) {
+  if (cardSize.isEmpty()) cardSize = kCardSize;
+  QImage image(DeviceSize(cardSize, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  PaintCardPicture(painter, QRectF(0, 0, kW, kH), picture);
+  PaintCardPicture(painter, QRectF(QPointF(0, 0), QSizeF(cardSize)), picture);
   return image;
 }
 

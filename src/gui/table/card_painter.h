@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -42,23 +43,29 @@ void PaintCardPicture(QPainter& painter, const QRectF& rect, int picture);
 /// Paints the plain back of a card into the rectangle.
 void PaintCardBack(QPainter& painter, const QRectF& rect);
 
-/// The 53 card pictures and the back, drawn once for a device pixel ratio.
+/// The card size of the standard table, in logical pixels.
+inline constexpr QSize kCardSize{kCardWidth, kCardHeight};
+
+/// The 53 card pictures and the back, drawn once for a device pixel ratio and a card size in
+/// logical pixels: a table shown larger draws its pictures afresh at the larger size.
 class CardPictures {
  public:
-  explicit CardPictures(qreal devicePixelRatio = 1.0);
+  explicit CardPictures(qreal devicePixelRatio = 1.0, QSize cardSize = kCardSize);
   /// The picture of a display value 0..52; values outside give the blank picture.
   const QPixmap& Picture(int value) const;
   /// The back of a card.
   const QPixmap& Back() const { return back_; }
   qreal DevicePixelRatio() const { return dpr_; }
+  QSize CardSize() const { return size_; }
 
  private:
   qreal dpr_;
+  QSize size_;
   std::array<QPixmap, kPictureCount> pictures_;
   QPixmap back_;
 };
 
-/// One picture as an image of kCardWidth x kCardHeight pixels times the ratio, transparent outside the card.
-QImage RenderCardImage(int picture, qreal devicePixelRatio = 1.0);
+/// One picture as an image of the card size times the ratio, transparent outside the card.
+QImage RenderCardImage(int picture, qreal devicePixelRatio = 1.0, QSize cardSize = kCardSize);
 
 }  // namespace kelvara::gui

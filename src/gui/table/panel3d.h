@@ -12,10 +12,18 @@ class Panel3D : public QLabel {
   enum class Look { Raised, Sunken };
   explicit Panel3D(QWidget* parent = nullptr, Look look = Look::Raised);
 
+  /// Sizes the frame, the margins and the text for a table shown `factor` times its
+  /// standard size.
+  void ApplyScale(double factor);
+
  protected:
   // A click on a panel is not a click on the table under it.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QFont baseFont_;
+  int baseIndent_ = -1;
 };
 
 }  // namespace kelvara::gui

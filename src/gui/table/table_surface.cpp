@@ -2,11 +2,16 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
 
 namespace kelvara::gui {
 namespace {
 
 const QColor kTableGreen(0, 100, 0);
+
+// The smallest table the window can be shrunk to, as a share of the standard size.
+constexpr double kSmallestFactor = 0.5;
 
 void ShowPanel(Panel3D* panel, const PanelView& view) {
   const QString caption = QString::fromStdString(view.Caption);
@@ -22,7 +27,11 @@ bool SameTarget(const TableHit& a, const TableHit& b) {
 
 TableSurface::TableSurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TableSurface"));
-  setFixedSize(TwipsToPixels(QRect(QPoint(0, 0), ClientSizeTwips())).size());
+  const QSize standard = sizeHint();
+  setMinimumSize(static_cast<int>(std::lround(standard.width() * kSmallestFactor)),
+                 static_cast<int>(std::lround(standard.height() * kSmallestFactor)));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The leftover strips around a table that does not fill the widget are the table's colour.
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kTableGreen);
@@ -37,8 +46,8 @@ TableSurface::TableSurface(QWidget* parent) : QWidget(parent) {
   message_ = AddPanel(QStringLiteral("Panel3DMessage"), MessagePanelTwips(), Panel3D::Look::Sunken);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   message_->setIndent(6);
-  northLabel_ = AddPanel(QStringLiteral("Panel3D1N"), SeatLabelTwips(North, false));
-  southLabel_ = AddPanel(QStringLiteral("Panel3D1S"), SeatLabelTwips(South, false));
+  northLabel_ = NewPanel(QStringLiteral("Panel3D1N"), Panel3D::Look::Raised);
+  southLabel_ = NewPanel(QStringLiteral("Panel3D1S"), Panel3D::Look::Raised);
   bidHistory_ = AddPanel(QStringLiteral("Panel3DBidHistory"), BidHistoryCaptionTwips());
   static const char* const kColumnNames[4] = {"Panel3DBidW", "Panel3DBidN", "Panel3DBidE", "Panel3DBidS"};
   for (int column = 0; column < 4; ++column) {
@@ -49,21 +58,61 @@ TableSurface::TableSurface(QWidget* parent) : QWidget(parent) {
     }
   }
   bidBox_ = new BidBox(this);
-  bidBox_->move(TwipsToPixels(BidBoxTwips().topLeft()));
+  resize(standard);
+  Relayout();
   Render(shown_);
 }
 
-Panel3D* TableSurface::AddPanel(const QString& name, const QRect& twips, Panel3D::Look look) {
+QSize TableSurface::sizeHint() const {
+  return TableScale{}.MapSize(ClientSizeTwips());
+}
+
+Panel3D* TableSurface::NewPanel(const QString& name, Panel3D::Look look) {
   auto* panel = new Panel3D(this, look);
   panel->setObjectName(name);
-  panel->setGeometry(TwipsToPixels(twips));
   panel->hide();
   return panel;
 }
 
+Panel3D* TableSurface::AddPanel(const QString& name, const QRect& twips, Panel3D::Look look) {
+  Panel3D* panel = NewPanel(name, look);
+  panels_.push_back({panel, twips});
+  return panel;
+}
+
+void TableSurface::Relayout() {
+  scale_ = TableScale::Fit(size(), ClientSizeTwips());
+  laidOutRatio_ = devicePixelRatioF();
+  for (const PlacedPanel& placed : panels_) {
+    placed.panel->setGeometry(scale_.Map(placed.twips));
+    placed.panel->ApplyScale(scale_.Factor());
+  }
+  northLabel_->ApplyScale(scale_.Factor());
+  southLabel_->ApplyScale(scale_.Factor());
+  PlaceSeatLabels();
+  bidBox_->Place(scale_);
+  update();
+}
+
+void TableSurface::PlaceSeatLabels() {
+  const bool turned = shown_.TableTurned != 0;
+  northLabel_->setGeometry(scale_.Map(SeatLabelTwips(North, turned)));
+  southLabel_->setGeometry(scale_.Map(SeatLabelTwips(South, turned)));
+}
+
+void TableSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
 const CardPictures& TableSurface::Pictures() {
+  // The pictures are drawn at the size they are shown and the screen's density, never
+  // stretched from another size.
   const qreal dpr = devicePixelRatioF();
-  if (!pictures_ || pictures_->DevicePixelRatio() != dpr) pictures_ = std::make_unique<CardPictures>(dpr);
+  const QSize card = scale_.MapSize({kCardWidthTwips, kCardHeightTwips});
+  if (!pictures_ || pictures_->DevicePixelRatio() != dpr || pictures_->CardSize() != card) {
+    pictures_ = std::make_unique<CardPictures>(dpr, card);
+  }
   return *pictures_;
 }
 
@@ -76,9 +125,7 @@ void TableSurface::Render(const DisplayState& display) {
   ShowPanel(tricksNS_, display.Panel3DNS);
   ShowPanel(tricksEW_, display.Panel3DEW);
   ShowPanel(message_, display.Panel3DMessage);
-  const bool turned = display.TableTurned != 0;
-  northLabel_->setGeometry(TwipsToPixels(SeatLabelTwips(North, turned)));
-  southLabel_->setGeometry(TwipsToPixels(SeatLabelTwips(South, turned)));
+  PlaceSeatLabels();
   ShowPanel(northLabel_, display.Panel3D1N);
   ShowPanel(southLabel_, display.Panel3D1S);
   ShowPanel(bidHistory_, display.Panel3DBidHistory);
@@ -110,14 +157,20 @@ int TableSurface::CardValue(const HandImage& image) const {
 
 QRect TableSurface::HandImageRect(const HandImage& image) const {
   const QPoint twips = HandImagePosTwips(image, shown_.TableTurned != 0);
-  return {TwipsToPixels(twips), QSize(kCardWidth, kCardHeight)};
+  return {scale_.Map(twips), scale_.MapSize({kCardWidthTwips, kCardHeightTwips})};
 }
 
 QRect TableSurface::TrickImageRect(int seat) const {
-  return {TwipsToPixels(TrickImagePosTwips(seat, shown_.TableTurned != 0)), QSize(kCardWidth, kCardHeight)};
+  const QPoint twips = TrickImagePosTwips(seat, shown_.TableTurned != 0);
+  return {scale_.Map(twips), scale_.MapSize({kCardWidthTwips, kCardHeightTwips})};
 }
 
 void TableSurface::paintEvent(QPaintEvent*) {
+  // Moved to a screen of another density: the suit symbols of the bid box follow.
+  if (devicePixelRatioF() != laidOutRatio_) {
+    laidOutRatio_ = devicePixelRatioF();
+    bidBox_->Place(scale_);
+  }
   QPainter painter(this);
   const CardPictures& pictures = Pictures();
   const auto& visible = shown_.Hands.Visible;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -82,8 +81,10 @@ TableWindow::TableWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(surface_);
   available_.fill(false);
   BuildMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   ApplyMenuState();
+  // Opens at the table's standard size; the table follows when the window is resized or
+  // maximised.
+  resize(sizeHint());
 }
 
 void TableWindow::BuildMenus() {
@@ -148,9 +149,10 @@ void TableWindow::ApplyMenuState() {
 }
 
 void TableWindow::CentreOnScreen() {
-  adjustSize();
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  // The standard size, or smaller on a screen too small for it.
+  resize(sizeHint().boundedTo(screen->availableGeometry().size()));
   QRect frame = frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   move(frame.topLeft());
