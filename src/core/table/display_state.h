@@ -56,6 +56,7 @@ struct MenuView {
   MenuCommand MnuResBidHistory;  // "ビット履歴(&B)..."
   MenuCommand MnuResPlayResult;  // "プレイ結果(&P)..."
   MenuCommand MnuResData;        // "データ(&D)..."
+  MenuCommand MnuResAnalysis;    // "ダブルダミー解析(&A)..."
   // "練習(&L)": all disabled at start
   MenuCommand MnuPraUndo{true, false, false};    // "アンドゥ(&U)"
   MenuCommand MnuPraHint{true, false, false};    // "ヒント(&H)..."

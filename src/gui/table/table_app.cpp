@@ -75,7 +75,23 @@ void TableApp::Start() {
 }
 
 void TableApp::Render() {
+  // The analysis follows the last board whose Close Room is scored.
+  const std::optional<AnalysisBoard> analysable = LastPlayedBoard(*controller_);
+  window_.SetCommandAvailable(MenuId::ResAnalysis, analysable.has_value());
+  if (analysis_ != nullptr && analysis_->isVisible() && analysable && analysis_->Board() != analysable) {
+    analysis_->ShowBoard(*analysable);
+  }
   window_.Render(controller_->Display());
+}
+
+void TableApp::ShowAnalysis() {
+  const std::optional<AnalysisBoard> board = LastPlayedBoard(*controller_);
+  if (!board) return;
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(&window_);
+  analysis_->ShowBoard(*board);
+  analysis_->show();
+  analysis_->raise();
+  analysis_->activateWindow();
 }
 
 void TableApp::BidButtonClicked(BidButton button, int index) {
@@ -140,6 +156,7 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::PraRebid: controller_->Rebid(); break;
     case MenuId::PraReplay: controller_->Replay(); break;
     case MenuId::PraRedeal: controller_->Redeal(); break;
+    case MenuId::ResAnalysis: ShowAnalysis(); return;
     default: return;
   }
   Render();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/random_source.h"
+#include "scoring/analysis_window.h"
 #include "table/qt_screen.h"
 #include "table/table_controller.h"
 #include "table/table_window.h"
@@ -36,11 +37,13 @@ class TableApp : public QObject {
   void ShowSettingsDialog(MenuId id);
   void ShowEnvironmentDialog();
   void Render();
+  void ShowAnalysis();
 
   TableWindow window_;
   QtScreen screen_;
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<TableController> controller_;
+  AnalysisWindow* analysis_ = nullptr;  // made on first use, owned by the window
 };
 
 }  // namespace kelvara::gui

@@ -33,6 +33,7 @@ enum class MenuId {
   ResBidHistory,
   ResPlayResult,
   ResData,
+  ResAnalysis,
   PraUndo,
   PraHint,
   PraRebid,
