@@ -1,10 +1,14 @@
 #include "model/hand_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "model/hand_text.h"
+#include "model/pbn_import.h"
 
 namespace kelvara {
 namespace {
@@ -42,6 +46,21 @@ bool WriteText(const std::string& path, const std::string& text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   return !out.fail();
+}
+
+// A PBN file is read whole before its deals are taken; only this much of a larger file is
+// looked at (the 16 deals a match needs come long before).
+constexpr size_t kMaxPbnBytes = 32 * 1024 * 1024;
+
+// Reads at most `limit` bytes from the start of the stream.
+std::string ReadStart(std::istream& in, size_t limit) {
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() < limit && in) {
+    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - text.size())));
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+  }
+  return text;
 }
 
 enum class LineResult { Line, End, TooLong };
@@ -96,6 +115,25 @@ std::optional<Notice> ReadHandFile(const std::string& path, BuiltInHandTable& ta
   if (std::filesystem::is_directory(path, ec)) return cannotOpen;
   std::ifstream in(path, std::ios::binary);
   if (!in) return cannotOpen;
+
+  // A PBN file, whatever its name, gives its first 16 deals.
+  const std::string start = ReadStart(in, kMaxPbnBytes);
+  if (LooksLikePbn(start)) {
+    const PbnBoards boards = PbnTextToBoards(start);
+    if (!boards.Error.empty()) {
+      return Notice{"エラー",
+                    path + "には組み込みハンドにするPBNのディールが16ありません（" +
+                        std::to_string(boards.DealsRead) + "ディール）。",
+                    NoticeIcon::Exclamation};
+    }
+    for (int board = 1; board <= kBoardsPerMatch; ++board) {
+      StoreHandTextInRow(table, board, HandTextOfRow(boards.Rows, board));
+    }
+    return std::nullopt;
+  }
+  in.clear();
+  in.seekg(0);
+  if (!in) return readError;
 
   std::string line;
   int stored = 0;

@@ -2,7 +2,8 @@
 // Hand files ("*.Hnd"): a header line with the date and time, then for each board a
 // block of 21 lines: "# [HAND n]", and for each seat "# N DATA" etc. followed by its
 // spades, hearts, diamonds and clubs texts. Lines end in CR LF. Reading skips every
-// line that starts with "#" and takes the others in order as the 256 hand texts.
+// line that starts with "#" and takes the others in order as the 256 hand texts. A PBN
+// file is read in place of a hand file wherever one is asked for.
 
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ std::string CurrentHandText(int boardNo, const BuiltInHandTable& table, const Da
 /// Reads the 256 hand texts of a hand file into rows 1..16 of `table`. Returns nothing
 /// on success, else the message to show (title "エラー"): path + "がオープンできません。"
 /// or path + "読み込み中にエラー発生。". Rows stored before a read error stay stored.
+/// A PBN file, recognised by its content whatever its name, gives its first 16 deals as
+/// boards 1..16 (a deal that is not valid leaves its row empty); with fewer than 16 deals
+/// it is refused with its own message and `table` is left as it was.
 std::optional<Notice> ReadHandFile(const std::string& path, BuiltInHandTable& table);
 
 /// Writes boards 1..16 of `table` as a hand file at `path`. Returns false when the file

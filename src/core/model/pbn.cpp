@@ -28,9 +28,15 @@ int SeatOfLetter(char c) {
 }  // namespace
 
 std::string DealToPbn(const HandTable& deal) {
-  std::string out = "N:";
-  for (int seat = 0; seat < 4; ++seat) {
-    if (seat > 0) out += ' ';
+  return DealToPbn(deal, North);
+}
+
+std::string DealToPbn(const HandTable& deal, int firstSeat) {
+  const int first = ((firstSeat % 4) + 4) % 4;
+  std::string out = std::string(1, "NESW"[first]) + ":";
+  for (int k = 0; k < 4; ++k) {
+    const int seat = (first + k) % 4;
+    if (k > 0) out += ' ';
     for (int suit = 3; suit >= 0; --suit) {
       for (int rank = 14; rank >= 2; --rank) {
         if (deal[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)][static_cast<std::size_t>(seat)] != 0) {
