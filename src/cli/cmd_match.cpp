@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "cli/match_audit.h"
 #include "cli/match_invariants.h"
+#include "files/pbn_export.h"
 #include "scoring/scoring.h"
 #include "table/screen.h"
 #include "table/table_controller.h"
@@ -19,7 +20,7 @@
 namespace kelvara::cli {
 namespace {
 
-const std::vector<std::string> kValued = {"--seed", "--matches", "--hands", "--settings", "--dir"};
+const std::vector<std::string> kValued = {"--seed", "--matches", "--hands", "--settings", "--dir", "--pbn"};
 const std::vector<std::string> kFlags = {"--audit", "--assorted"};
 
 // The game's questions are answered as a player who wants the match to go on would:
@@ -98,6 +99,15 @@ std::string RoomText(const ScoreRow& row, int room) {
          SeatName(row[static_cast<std::size_t>(base + RoomDeclarer)]) + " " + result + " " + score;
 }
 
+// Writes the boards played to the PBN file of --pbn; false (with the reason on standard
+// error) when it cannot be written.
+bool WritePbn(const std::string& path, const std::vector<PbnExportMatch>& played, std::ostream& err) {
+  const DataFileResult written = WritePbnFile(path, PbnExportText(played, LocalDateTime()));
+  if (written.ok()) return true;
+  err << "kelvara-cli match: " << written.detail << "\n";
+  return false;
+}
+
 int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
   CheckOptionsOnly(args, kValued, kFlags);
   const std::unique_ptr<RandomSource> random = RandomOption(args);
@@ -145,8 +155,21 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
   }
   long finished = 0;
   int boardsThisMatch = 0;
+  const std::string pbnPath = OptionValue(args, "--pbn");
+  const bool pbn = HasFlag(args, "--pbn");
+  if (pbn && pbnPath.empty()) throw UsageError("--pbn needs a file name");
+  std::vector<PbnExportMatch> played;  // every board played, for --pbn
   table.SetBoardListener([&](int boardNo) {
     ++boardsThisMatch;
+    if (pbn) {
+      if (boardNo == 1 || played.empty()) {
+        played.emplace_back();
+        played.back().Event = "Kelvara Bridge match " + std::to_string(played.size());
+        played.back().UserName = "Computer";  // the engine plays South
+      }
+      played.back().Record = table.Match();
+      played.back().Boards = boardNo;
+    }
     const ScoreRow& row = table.Scores()[static_cast<std::size_t>(boardNo)];
     out << "Board " << boardNo << ": Open " << RoomText(row, OpenRoom) << "; Close "
         << RoomText(row, CloseRoom) << "; IMP A " << row[ScoreTeamAImps] << " B " << row[ScoreTeamBImps]
@@ -175,15 +198,18 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
     if (boardsThisMatch == 0) {
       err << "kelvara-cli match: the match did not start\n";
       table.ShutDown();
+      if (pbn && !played.empty()) WritePbn(pbnPath, played, err);
       return 2;
     }
     if (finished == before) {  // the chain stopped inside the match (its error was shown)
       err << "kelvara-cli match: the match stopped after board " << boardsThisMatch << "\n";
       table.ShutDown();
+      if (pbn) WritePbn(pbnPath, played, err);
       return 1;
     }
   }
   table.ShutDown();
+  if (pbn && !WritePbn(pbnPath, played, err)) return 1;
   if (audit) PrintAudit(engines.Counts(), out);
   const bool auditClean = !audit || !AuditFailed(engines.Counts());
   return finished == matches && screen.Errors() == 0 && auditClean ? 0 : 1;
@@ -191,11 +217,13 @@ int RunMatch(const Args& args, std::ostream& out, std::ostream& err) {
 
 KELVARA_CLI_COMMAND(
     "match",
-    "match [--seed N] [--matches M] [--hands FILE] [--settings FILE | --assorted] [--dir DIR] [--audit]   "
-    "play whole matches headless, the engine playing South; one line per board and per match; --assorted "
-    "draws new bidding settings for every match; --audit counts illegal calls and cards and what the "
-    "engines have not built, and checks every board's deal, auctions, plays, scores, IMPs and saved match "
-    "(exit 1 on an illegal call or card or a broken invariant)",
+    "match [--seed N] [--matches M] [--hands FILE] [--settings FILE | --assorted] [--dir DIR] [--audit] "
+    "[--pbn FILE]   play whole matches headless, the engine playing South; one line per board and per "
+    "match; --hands takes a hand file or a PBN file (its first 16 deals); --pbn writes every board of "
+    "every match played as PBN; --assorted draws new bidding settings for every match; --audit counts "
+    "illegal calls and cards and what the engines have not built, and checks every board's deal, "
+    "auctions, plays, scores, IMPs and saved match (exit 1 on an illegal call or card or a broken "
+    "invariant)",
     RunMatch);
 
 }  // namespace
