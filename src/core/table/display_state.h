@@ -57,6 +57,7 @@ struct MenuView {
   MenuCommand MnuResPlayResult;  // "プレイ結果(&P)..."
   MenuCommand MnuResData;        // "データ(&D)..."
   MenuCommand MnuResAnalysis;    // "ダブルダミー解析(&A)..."
+  MenuCommand MnuResExportPbn;   // "PBN に書き出す(&E)...": the match so far as a PBN file
   // "練習(&L)": all disabled at start
   MenuCommand MnuPraUndo{true, false, false};    // "アンドゥ(&U)"
   MenuCommand MnuPraHint{true, false, false};    // "ヒント(&H)..."

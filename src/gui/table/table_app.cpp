@@ -1,7 +1,11 @@
 #include "table/table_app.h"
 
+#include <QDir>
+#include <QFileDialog>
+
 #include "bidding/bid_settings.h"
 #include "bidding/bid_settings_dialogs.h"
+#include "files/pbn_export.h"
 #include "options/about_box.h"
 #include "options/environment_dialog.h"
 #include "options/help_viewer.h"
@@ -18,9 +22,9 @@ constexpr MenuId kHandledCommands[] = {
     MenuId::BidNSSystem,     MenuId::BidNSConvention, MenuId::BidNSTreatment, MenuId::BidEWSystem,
     MenuId::BidEWConvention, MenuId::BidEWTreatment,  MenuId::PlayClaim,      MenuId::PlayConcede,
     MenuId::ResScore,        MenuId::ResBidHistory,   MenuId::ResPlayResult,  MenuId::ResData,
-    MenuId::OptEnvironment,  MenuId::OptAbout,        MenuId::OptHelp,
-    MenuId::PraUndo,         MenuId::PraHint,         MenuId::PraRebid,       MenuId::PraReplay,
-    MenuId::PraRedeal,
+    MenuId::OptEnvironment,  MenuId::OptAbout,        MenuId::OptHelp,        MenuId::PraUndo,
+    MenuId::PraHint,         MenuId::PraRebid,        MenuId::PraReplay,      MenuId::PraRedeal,
+    MenuId::ResExportPbn,
 };
 
 // The windows of the "結果(&K)" menu: modal, they only read the controller's state.
@@ -36,6 +40,8 @@ void ShowResultWindow(MenuId id, const TableController& controller, QWidget* mai
     default: RuikeiForm1(MakeStatisticsView(controller.GameSettings().CumStats), mainForm).exec(); break;
   }
 }
+
+constexpr const char* kTitleExportPbn = "PBN に書き出す";
 
 }  // namespace
 
@@ -130,6 +136,35 @@ void TableApp::ShowEnvironmentDialog() {
   if (dialog.exec() == QDialog::Accepted) controller_->SettingsChanged();
 }
 
+void TableApp::ExportPbn() {
+  if (controller_->Display().Acting) return;
+  PbnExportMatch match;
+  match.Record = controller_->Match();
+  match.Boards = BoardsPlayed(match.Record, controller_->State().board.BoardNo);
+  if (match.Boards == 0) {
+    screen_.ShowMessage({kTitleExportPbn, "書き出すボードがまだありません。", NoticeIcon::Information});
+    return;
+  }
+  QFileDialog dialog(&window_, QString::fromUtf8(kTitleExportPbn),
+                     QDir(QString::fromStdString(controller_->AppDir())).absolutePath(),
+                     QStringLiteral("PBN File (*.pbn);;All Files (*)"));
+  dialog.setObjectName(QStringLiteral("PbnSaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDefaultSuffix(QStringLiteral("pbn"));
+  dialog.selectFile(QStringLiteral("match.pbn"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const std::string path = dialog.selectedFiles().front().toStdString();
+  const DataFileResult written = WritePbnFile(path, PbnExportText({match}, LocalDateTime()));
+  if (!written.ok()) {
+    if (written.notice) screen_.ShowMessage(*written.notice);
+    return;
+  }
+  screen_.ShowMessage({kTitleExportPbn,
+                       path + "に" + std::to_string(match.Boards) + "ボードを書き出しました。",
+                       NoticeIcon::Information});
+}
+
 void TableApp::RunCommand(MenuId id) {
   switch (id) {
     case MenuId::GameStart: controller_->ResumeMatch(); break;
@@ -157,6 +192,7 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::PraReplay: controller_->Replay(); break;
     case MenuId::PraRedeal: controller_->Redeal(); break;
     case MenuId::ResAnalysis: ShowAnalysis(); return;
+    case MenuId::ResExportPbn: ExportPbn(); break;
     default: return;
   }
   Render();

@@ -36,6 +36,9 @@ class TableApp : public QObject {
   void BidButtonClicked(BidButton button, int index);
   void ShowSettingsDialog(MenuId id);
   void ShowEnvironmentDialog();
+  /// "PBN に書き出す(&E)...": the boards of the match played so far, as a PBN file the
+  /// user names in a save dialog.
+  void ExportPbn();
   void Render();
   void ShowAnalysis();
 

@@ -34,6 +34,7 @@ enum class MenuId {
   ResPlayResult,
   ResData,
   ResAnalysis,
+  ResExportPbn,
   PraUndo,
   PraHint,
   PraRebid,
