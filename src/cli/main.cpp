@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cli/command.h"
+#include "kelvara_version.h"
 
 namespace kelvara::cli {
 namespace {
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "--help" || name == "help") {
     PrintUsage(std::cout);
+    return 0;
+  }
+  if (name == "--version") {
+    std::cout << "kelvara-cli " << kelvara::kVersion << "\n";
     return 0;
   }
   const auto it = Registry().find(name);
