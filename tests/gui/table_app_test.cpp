@@ -97,9 +97,9 @@ class TableAppTest : public QObject {
     QVERIFY(window.Action(MenuId::BidNSConvention)->isEnabled());
     QVERIFY(!window.Action(MenuId::BidNSSystem)->isVisible());
     QVERIFY(!window.Action(MenuId::PlayClaim)->isEnabled());
-    // The result windows are there from the start; commands without a window stay disabled.
+    // The result windows and the hand editor are there from the start.
     QVERIFY(window.Action(MenuId::ResScore)->isEnabled());
-    QVERIFY(!window.Action(MenuId::ToolHandEditor)->isEnabled());
+    QVERIFY(window.Action(MenuId::ToolHandEditor)->isEnabled());
     QVERIFY(!window.Surface()->Bids()->isVisible());
   }
 

@@ -5,6 +5,7 @@
 
 #include "bidding/bid_settings.h"
 #include "bidding/bid_settings_dialogs.h"
+#include "editor/hand_editor_window.h"
 #include "files/pbn_export.h"
 #include "options/about_box.h"
 #include "options/environment_dialog.h"
@@ -24,7 +25,7 @@ constexpr MenuId kHandledCommands[] = {
     MenuId::ResScore,        MenuId::ResBidHistory,   MenuId::ResPlayResult,  MenuId::ResData,
     MenuId::OptEnvironment,  MenuId::OptAbout,        MenuId::OptHelp,        MenuId::PraUndo,
     MenuId::PraHint,         MenuId::PraRebid,        MenuId::PraReplay,      MenuId::PraRedeal,
-    MenuId::ResExportPbn,
+    MenuId::ResExportPbn,    MenuId::ToolHandEditor,
 };
 
 // The windows of the "結果(&K)" menu: modal, they only read the controller's state.
@@ -193,6 +194,11 @@ void TableApp::RunCommand(MenuId id) {
     case MenuId::PraRedeal: controller_->Redeal(); break;
     case MenuId::ResAnalysis: ShowAnalysis(); return;
     case MenuId::ResExportPbn: ExportPbn(); break;
+    case MenuId::ToolHandEditor: {
+      HandEditorWindow editor(&window_);
+      editor.exec();
+      break;
+    }
     default: return;
   }
   Render();
