@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth x11-apps imagemagick xdotool
-  clang-format clang libdds-dev desktop-file-utils librsvg2-bin
+  clang-format clang libdds-dev desktop-file-utils librsvg2-bin file
 )
 missing=()
 for p in "${packages[@]}"; do

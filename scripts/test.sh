@@ -11,6 +11,8 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset dev
 cmake --build build/dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+# What `cmake --install` gives a player: both programs, the menu entry and the icons.
+bash scripts/check-install.sh build/dev
 # The engines' behaviour signature: a change in it means the engines now call or play otherwise.
 build/dev/src/cli/kelvara-cli bench
 cmake --preset asan
