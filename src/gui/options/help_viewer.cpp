@@ -172,20 +172,22 @@ HelpViewer* OpenHelpViewer() {
 void OpenHelp(QWidget* parent, HelpTopic topic) {
   QWidget* owner = parent != nullptr ? parent->window() : nullptr;
   QPointer<HelpViewer>& viewer = Viewer();
-  if (viewer.isNull()) {
-    viewer = new HelpViewer(owner);
-    if (owner != nullptr) viewer->move(owner->frameGeometry().topLeft() + QPoint(40, 40));
-  } else if (viewer->parentWidget() != owner) {
+  HelpViewer* shown = viewer.data();
+  if (shown == nullptr) {
+    shown = new HelpViewer(owner);
+    viewer = shown;
+    if (owner != nullptr) shown->move(owner->frameGeometry().topLeft() + QPoint(40, 40));
+  } else if (shown->parentWidget() != owner) {
     // A modal window blocks every window but its own: the viewer moves to the window that
     // asks for it, keeping its place on the screen.
-    const QPoint place = viewer->pos();
-    viewer->setParent(owner, Qt::Window);
-    viewer->move(place);
+    const QPoint place = shown->pos();
+    shown->setParent(owner, Qt::Window);
+    shown->move(place);
   }
-  viewer->ShowTopic(topic);
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
+  shown->ShowTopic(topic);
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
 }
 
 void CloseHelp() {
