@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0 && std::fwrite(data, 1, size, file) != size) fuzz::Broken("cannot write the input file");
   std::fclose(file);
 
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   const auto failure = ReadHandFile(path, table);
   if (failure && failure->text.find(path) != 0) fuzz::Broken("the message does not name the file");
   for (int board = 1; board <= kBoardsPerMatch; ++board) {

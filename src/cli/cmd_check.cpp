@@ -10,7 +10,7 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err) {
   RejectUnknownOptions(args, {});
   const Args files = Positional(args, {});
   if (files.size() != 1) throw UsageError("expects exactly one hand file");
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   if (const auto failure = ReadHandFile(files.front(), table)) {
     err << failure->text << "\n";
     return 2;

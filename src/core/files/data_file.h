@@ -79,11 +79,11 @@ DataFileResult DamagedRecord(const std::string& path, DataFileError kind, const 
 template <typename Record, typename Decode>
 DataFileResult ReadRecordFile(const std::string& path, std::size_t recordSize, std::size_t fileRecordLength,
                               IfMissing ifMissing, Record& record, Decode decode) {
-  record = Record{};
+  record = Record();
   Bytes bytes;
   DataFileResult result = ReadRecordBytes(path, recordSize, fileRecordLength, ifMissing, bytes);
   if (!result.ok() || bytes.empty()) return result;
-  Record read{};
+  Record read;
   const std::string problem = decode(bytes, read);
   if (!problem.empty()) return DamagedRecord(path, DataFileError::BadValue, problem);
   record = read;

@@ -35,7 +35,7 @@ struct MatchRecord {
   i16 SavedBoardNo = 0;      // last completed board, 0 = none
   i16 SavedBuiltInMode = 0;  // BuiltInMode of the match
   ScoreRows SavedScoreRows{};
-  BuiltInHandTable SavedHandTexts{};  // [slot][board]; a text read back has its 30 stored characters
+  BuiltInHandTable SavedHandTexts;  // [slot][board]; a text read back has its 30 stored characters
   BoardPlayTables SavedOpenPlay{};
   BoardPlayTables SavedClosePlay{};
   BoardAuctionTables SavedOpenAuction{};

@@ -100,8 +100,8 @@ struct GameState {
   AuctionState auction;
   ContractState contract;
   PlayState play;
-  HandTextTable HandText{};
-  BuiltInHandTable BuiltInHands{};
+  HandTextTable HandText;
+  BuiltInHandTable BuiltInHands;
   std::array<SeatEval, kSeatCount> Eval{};  // SeatEval of each seat
 };
 

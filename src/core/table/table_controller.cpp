@@ -105,7 +105,7 @@ void TableController::StartUp() {
 
 void TableController::ResumeMatch() {
   if (Busy() || !display_.Menu.MnuGameStart.Enabled) return;
-  MatchRecord saved{};
+  MatchRecord saved;
   const DataFileResult read = ReadMatch(appDir_, saved);
   if (read.notice) Show(*read.notice);
   int boardNo = read.ok() ? saved.SavedBoardNo : 0;
