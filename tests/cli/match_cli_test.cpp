@@ -79,7 +79,7 @@ TEST_F(MatchCli, TheGamesFilesGoToTheDirectoryGivenAndTheDealsComeFromTheSeed) {
   EXPECT_FALSE(fs::exists(game / kMatchFileName));  // deleted at the end of the match
   ASSERT_TRUE(fs::exists(game / ResultsLogName(0)));
   // The log's deals are the seed's deals, board b being the b-th deal drawn.
-  BuiltInHandTable logged{};
+  BuiltInHandTable logged;
   ASSERT_FALSE(ReadHandFile((game / ResultsLogName(0)).string(), logged).has_value());
   SeededRandom random(5);
   for (int b = 1; b <= kBoardsPerMatch; ++b) {
@@ -197,7 +197,7 @@ TEST_F(MatchCli, AssortedSettingsRepeatWithTheSeed) {
 }
 
 TEST_F(MatchCli, EveryMatchOfAHandFileIsDealtFromIt) {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   SeededRandom random(77);
   for (int b = 1; b <= kBoardsPerMatch; ++b)
     StoreHandTextInRow(table, b, HandToText(DealRandomHands(random)));
@@ -208,7 +208,7 @@ TEST_F(MatchCli, EveryMatchOfAHandFileIsDealtFromIt) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Lines(r.out).size(), 2u * 17);
   for (int log = 0; log < 2; ++log) {
-    BuiltInHandTable logged{};
+    BuiltInHandTable logged;
     ASSERT_FALSE(ReadHandFile((game / ResultsLogName(log)).string(), logged).has_value());
     for (int b = 1; b <= kBoardsPerMatch; ++b) {
       EXPECT_EQ(DealOfRow(logged, b), DealOfRow(table, b)) << "log " << log << " board " << b;

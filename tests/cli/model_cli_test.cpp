@@ -100,7 +100,7 @@ TEST_F(ModelCli, EvalPrintsEveryFieldOfTheFourRecords) {
 }
 
 BuiltInHandTable SixteenDeals() {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   SeededRandom random(123);
   for (int board = 1; board <= 16; ++board)
     StoreHandTextInRow(table, board, HandToText(DealRandomHands(random)));

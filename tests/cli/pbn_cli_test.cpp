@@ -146,7 +146,7 @@ TEST_F(PbnCli, EveryBoardOfEveryMatchIsWrittenAndItsDealsPlaysAndResultsHoldToge
   int complete = 0;
   for (int match = 0; match < 2; ++match) {
     // Export then import: every deal of the match is the deal of its board in the log.
-    BuiltInHandTable logged{};
+    BuiltInHandTable logged;
     ASSERT_FALSE(ReadHandFile((game / ResultsLogName(match)).string(), logged).has_value());
     for (int b = 1; b <= kBoardsPerMatch; ++b) {
       const std::string boardLine = out[static_cast<std::size_t>(match * 17 + b - 1)];
@@ -203,7 +203,7 @@ TEST_F(PbnCli, APbnFileFromTheDealerProgramGivesTheSixteenBoards) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<PbnDeal> deals = ReadPbnDeals(ReadAll(kPbnData / name), 16);
-    BuiltInHandTable logged{};
+    BuiltInHandTable logged;
     ASSERT_FALSE(ReadHandFile((game / ResultsLogName(0)).string(), logged).has_value());
     for (int b = 1; b <= kBoardsPerMatch; ++b) {
       EXPECT_EQ(TextToHand(HandTextOfRow(logged, b)), deals[static_cast<std::size_t>(b - 1)].Hands) << b;
@@ -219,7 +219,7 @@ TEST_F(PbnCli, AnExportedMatchPlaysAgainAsABuiltInMatch) {
   ASSERT_EQ(r.code, 0) << r.err;
   // The file holds each board twice (Open and Closed): its first 16 deals are boards 1..8.
   const std::vector<PbnDeal> deals = ReadPbnDeals(ReadAll(pbn));
-  BuiltInHandTable logged{};
+  BuiltInHandTable logged;
   ASSERT_FALSE(ReadHandFile((game / ResultsLogName(0)).string(), logged).has_value());
   for (int b = 1; b <= kBoardsPerMatch; ++b) {
     EXPECT_EQ(TextToHand(HandTextOfRow(logged, b)), deals[static_cast<std::size_t>(b - 1)].Hands) << b;
@@ -237,7 +237,7 @@ TEST_F(PbnCli, ABadDealIsDealtAtRandomWithTheGamesMessage) {
   EXPECT_EQ(r.code, 1);  // the message counts as an error of the run
   EXPECT_NE(r.err.find("組み込みハンドの内容が不正です。\nハンドをランダムに作成します。"), std::string::npos)
       << r.err;
-  BuiltInHandTable logged{};
+  BuiltInHandTable logged;
   ASSERT_FALSE(ReadHandFile((game / ResultsLogName(0)).string(), logged).has_value());
   EXPECT_TRUE(IsValidDeal(TextToHand(HandTextOfRow(logged, 3))));
   EXPECT_EQ(Lines(r.out).size(), 17u);  // the match went on to its end

@@ -292,7 +292,7 @@ TEST_F(ResultsLogFile, ReadsBackAsABuiltInHandSet) {
   const ResultsLogOutcome outcome = WriteResultsLog(Dir(), settings, m.match, m.rows, m.vul, kWhen,
                                                     [](const Notice&) { return LogAnswer::Abort; });
   ASSERT_TRUE(outcome.complete);
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   const auto error = ReadHandFile(outcome.path, table);
   ASSERT_FALSE(error.has_value()) << error->text;
   for (int b = 1; b <= 16; ++b) {

@@ -63,7 +63,7 @@ class HandEditorWindowTest : public QObject {
     QVERIFY(command->isEnabled());
 
     bool seen = false;
-    BuiltInHandTable stored{};
+    BuiltInHandTable stored;
     QString caption, board, dealer, vul;
     WhenModalOpens([&](QWidget* modal) {
       auto* editor = qobject_cast<HandEditorWindow*>(modal);

@@ -67,7 +67,7 @@ Lines CrLfLines(const std::string& text) {
 
 // Sixteen boards of real deals, with voids, in rows 1..16.
 BuiltInHandTable SixteenDeals() {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   SeededRandom random(99);
   for (int board = 1; board <= 16; ++board) {
     StoreHandTextInRow(table, board, HandToText(DealRandomHands(random)));
@@ -109,7 +109,7 @@ TEST_F(HandFileTest, HeaderCarriesDateAndTimeWithTwoDigitFields) {
 }
 
 TEST_F(HandFileTest, FileHoldsAHeaderThenSixteenBlocksOfTwentyOneLines) {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   for (int board = 1; board <= 16; ++board) {
     for (int slot = 1; slot <= 16; ++slot) {
       table[static_cast<std::size_t>(slot)][static_cast<std::size_t>(board)] =
@@ -143,7 +143,7 @@ TEST_F(HandFileTest, WrittenFileReadsBackTheSameHands) {
   ASSERT_TRUE(WriteHandFile(path, table, kTime));
   EXPECT_EQ(ReadAll(path), HandFileText(table, kTime));
 
-  BuiltInHandTable read{};
+  BuiltInHandTable read;
   read[5][0] = "row 0 stays";
   EXPECT_EQ(ReadHandFile(path, read), std::nullopt);
   EXPECT_EQ(OnlyRows1To16(read), table);
@@ -190,7 +190,7 @@ TEST_F(HandFileTest, ReadingDependsOnlyOnTheOrderOfTheHandLines) {
       {"byte-order mark before the header", "\xEF\xBB\xBF" + HandFileText(table, kTime)},
   };
   for (const Case& c : cases) {
-    BuiltInHandTable read{};
+    BuiltInHandTable read;
     EXPECT_EQ(ReadHandFile(Write("case.Hnd", c.content), read), std::nullopt) << c.name;
     EXPECT_EQ(OnlyRows1To16(read), table) << c.name;
   }
@@ -201,7 +201,7 @@ TEST_F(HandFileTest, AShortFileIsAReadErrorAndKeepsTheRowsReadSoFar) {
   Lines hands = HandLines(table);
   hands.resize(100);  // boards 1..6 whole, board 7 slots 1..4
   const std::string path = Write("short.Hnd", "#06-09-2024 07:05:03\r\n" + Join(hands, "\r\n"));
-  BuiltInHandTable read{};
+  BuiltInHandTable read;
   read[5][7] = "before";
   const auto failure = ReadHandFile(path, read);
   ASSERT_TRUE(failure.has_value());
@@ -215,7 +215,7 @@ TEST_F(HandFileTest, AShortFileIsAReadErrorAndKeepsTheRowsReadSoFar) {
   EXPECT_EQ(read[5][7], "before");
   EXPECT_EQ(read[1][8], "");
 
-  BuiltInHandTable empty{};
+  BuiltInHandTable empty;
   EXPECT_EQ(ReadHandFile(Write("empty.Hnd", ""), empty)->text,
             PathOf("empty.Hnd") + "読み込み中にエラー発生。");
   EXPECT_EQ(empty, BuiltInHandTable{});
@@ -223,7 +223,7 @@ TEST_F(HandFileTest, AShortFileIsAReadErrorAndKeepsTheRowsReadSoFar) {
 
 TEST_F(HandFileTest, AFileThatCannotBeOpenedIsReported) {
   for (const std::string& path : {PathOf("missing.Hnd"), dir_.string()}) {
-    BuiltInHandTable read{};
+    BuiltInHandTable read;
     const auto failure = ReadHandFile(path, read);
     ASSERT_TRUE(failure.has_value()) << path;
     EXPECT_EQ(failure->title, "エラー");
@@ -237,7 +237,7 @@ TEST_F(HandFileTest, GarbageAndHugeLinesNeverCrashTheReader) {
   std::mt19937 gen(4);
   std::string garbage(200000, '\0');
   for (char& c : garbage) c = static_cast<char>(gen() & 0xFF);
-  BuiltInHandTable read{};
+  BuiltInHandTable read;
   const auto result = ReadHandFile(Write("garbage.Hnd", garbage), read);
   // Whatever was read must still go through the checks safely.
   for (int board = 1; board <= 16; ++board) {
@@ -247,14 +247,14 @@ TEST_F(HandFileTest, GarbageAndHugeLinesNeverCrashTheReader) {
     EXPECT_EQ(result->title, "エラー");
   }
 
-  BuiltInHandTable huge{};
+  BuiltInHandTable huge;
   const std::string path = Write("huge.Hnd", std::string(5'000'000, 'A') + "\r\n");
   const auto failure = ReadHandFile(path, huge);
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->text, path + "読み込み中にエラー発生。");
 
   // Long lines that are not absurd are read as they are.
-  BuiltInHandTable longLines{};
+  BuiltInHandTable longLines;
   const Lines many(256, std::string(10000, 'k'));
   EXPECT_EQ(ReadHandFile(Write("long.Hnd", Join(many, "\n")), longLines), std::nullopt);
   EXPECT_EQ(longLines[16][16].size(), 10000u);
@@ -265,7 +265,7 @@ TEST_F(HandFileTest, WritingToAMissingDirectoryFails) {
 }
 
 TEST_F(HandFileTest, CurrentHndHoldsTheHeaderAndTheBoardLineByLine) {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   const HandTextTable texts =
       HandToText(TextToHand(HandTextTable{{{"", "", "", "AKQJT98765432"},      // clubs: West
                                            {"", "", "AKQJT98765432", ""},      // diamonds: South

@@ -29,7 +29,7 @@ i16& Cell(HandTable& h, int rank, int suit, int seat) {
 }
 
 HandTextTable OneSuitText(int suit, int seat, const std::string& text) {
-  HandTextTable t{};
+  HandTextTable t;
   t[static_cast<std::size_t>(suit)][static_cast<std::size_t>(seat)] = text;
   return t;
 }
@@ -87,7 +87,7 @@ TEST(HandText, TextsRoundTripForManyDeals) {
 }
 
 TEST(HandText, TextToHandPutsEachTextAtItsSuitAndSeat) {
-  HandTextTable t{};
+  HandTextTable t;
   t[Spades][North] = "A";
   t[Clubs][West] = "2";
   t[Diamonds][East] = "K";
@@ -189,13 +189,13 @@ TEST(CheckDeal, FindingIsShownAsAHandCheckMessage) {
 }
 
 TEST(HandText, BuiltInRowSlotsRunSeatBySeatFromSpadesToClubs) {
-  HandTextTable t{};
+  HandTextTable t;
   for (int suit = 0; suit < 4; ++suit) {
     for (int seat = 0; seat < 4; ++seat) {
       t[static_cast<std::size_t>(suit)][static_cast<std::size_t>(seat)] = SeatName(seat) + SuitName(suit);
     }
   }
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   StoreHandTextInRow(table, 7, t);
   EXPECT_EQ(table[1][7], "NorthSPADE");
   EXPECT_EQ(table[4][7], "NorthCLUB");

@@ -209,7 +209,7 @@ TEST(PbnImport, TooFewDealsTruncationAndJunkAreErrorsNeverCrashes) {
 }
 
 TEST(PbnImport, HandFilesAndPbnAreToldApartByTheirContent) {
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   SeededRandom random(4);
   for (int b = 1; b <= kBoardsPerMatch; ++b)
     StoreHandTextInRow(table, b, HandToText(DealRandomHands(random)));
@@ -243,7 +243,7 @@ class PbnHandFileTest : public ::testing::Test {
 TEST_F(PbnHandFileTest, AHandFileReaderTakesAPbnFileWhateverItsName) {
   const std::vector<std::string> deals = RandomDeals(20, 6);
   for (const char* name : {"set.pbn", "set.Hnd", "no_extension"}) {
-    BuiltInHandTable read{};
+    BuiltInHandTable read;
     read[3][0] = "row 0 stays";
     EXPECT_EQ(ReadHandFile(Write(name, GamesOf(deals)), read), std::nullopt) << name;
     for (int b = 1; b <= kBoardsPerMatch; ++b) {
@@ -255,7 +255,7 @@ TEST_F(PbnHandFileTest, AHandFileReaderTakesAPbnFileWhateverItsName) {
 }
 
 TEST_F(PbnHandFileTest, APbnFileWithTooFewDealsIsRefusedAndTheTableKeepsItsHands) {
-  BuiltInHandTable read{};
+  BuiltInHandTable read;
   StoreHandTextInRow(read, 2, HandToText(Deal(RandomDeals(1, 9)[0])));
   const BuiltInHandTable before = read;
   const std::string path = Write("few.Hnd", GamesOf(RandomDeals(9, 10)));

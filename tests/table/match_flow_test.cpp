@@ -238,7 +238,7 @@ TEST_F(MatchFlowTest, AHandFileThatCannotBeReadStartsNothing) {
 
 TEST_F(MatchFlowTest, AnInvalidBuiltInBoardIsDealtAtRandomWithAMessage) {
   Start();
-  BuiltInHandTable table{};
+  BuiltInHandTable table;
   for (int b = 1; b <= kBoardsPerMatch; ++b) StoreHandTextInRow(table, b, TextsOfPbn(kPlainDeal));
   table[HandSlot(North, Spades)][1] = "A K Q";  // board 1: the spade two is missing
   const std::string path = (dir / "bad.Hnd").string();

@@ -178,8 +178,9 @@ TEST_F(PracticeTest, UndoInTheFirstThreeTricksStartsThePlayAgainFromTheOpeningLe
          return t.Trick() == 2 && t.Waits({TableWaitNorth, TableWaitSouth});
        }},
   };
-  for (const auto& [name, reached] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const auto& reached = c.second;
     firstWait.clear();
     SouthPlaysOneNoTrump(kPracticeDeal);
     PlayAndRecordUntil([&] { return reached(*this); });

@@ -159,7 +159,7 @@ class TableTest : public ::testing::Test {
   /// Writes a hand file whose board b has deals[b - 1] (kPlainDeal beyond the list) and
   /// returns its path.
   std::string WriteHands(const std::vector<std::string>& deals) {
-    BuiltInHandTable table{};
+    BuiltInHandTable table;
     for (int b = 1; b <= kBoardsPerMatch; ++b) {
       const std::string pbn = static_cast<std::size_t>(b) <= deals.size()
                                   ? deals[static_cast<std::size_t>(b - 1)]

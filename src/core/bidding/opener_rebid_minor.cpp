@@ -74,11 +74,10 @@ constexpr int kSingleRaiseMax = 15;
 constexpr int kDoubleRaiseMax = 19;
 
 // Opening points after a notrump response.
-constexpr int kNotrumpResponseMinimum = 16;  // a minimum without a balanced hand
-constexpr int kReverseMinPoints = 17;        // a new suit above the minor
-constexpr int kJumpRebidMinPoints = 19;      // the three level after 1NT, slam after 3NT
-constexpr int kOneDiamondPassMax = 17;       // balanced after 1D-1NT: 0..17 pass,
-constexpr int kOneDiamondInviteMax = 19;     // 18..19 2NT, 20..23 3NT, more 4NT
+constexpr int kReverseMinPoints = 17;     // a new suit above the minor
+constexpr int kJumpRebidMinPoints = 19;   // the three level after 1NT, slam after 3NT
+constexpr int kOneDiamondPassMax = 17;    // balanced after 1D-1NT: 0..17 pass,
+constexpr int kOneDiamondInviteMax = 19;  // 18..19 2NT, 20..23 3NT, more 4NT
 constexpr int kOneDiamondGameMax = 23;
 constexpr int kOneClubPassMax = 14;    // balanced after 1C-1NT: 0..14 pass,
 constexpr int kOneClubInviteMax = 16;  // 15..16 2NT, 17..21 3NT, more 4NT

@@ -57,7 +57,6 @@ constexpr int kPreemptMaxHcp = 10;
 constexpr int kPreemptPassMax = 3;     // 0..3: pass
 constexpr int kPreemptGameTricks = 4;  // 4: game facing a major
 constexpr int kPreemptFiveTricks = 5;  // 5: game, or a grand slam from the four or five level
-constexpr int kPreemptSlamTricks = 6;  // 6 or more: small slam
 constexpr int kRaiseSupport = 4;       // a preemptive raise: four trumps
 constexpr int kRaiseMaxHcp = 4;        // and at most 4 HCP
 constexpr int kJack = 11;

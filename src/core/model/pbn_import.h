@@ -37,7 +37,7 @@ std::vector<PbnDeal> ReadPbnDeals(std::string_view text,
 
 /// What the first 16 deals of a PBN text give as built-in hands.
 struct PbnBoards {
-  BuiltInHandTable Rows{};         // rows 1..16 hold the hand texts of the deals when Error is empty
+  BuiltInHandTable Rows;           // rows 1..16 hold the hand texts of the deals when Error is empty
   int DealsRead = 0;               // deals found, at most 16
   std::vector<int> InvalidBoards;  // boards whose deal is not valid; their rows are empty
   std::string Error;               // empty on success, else why the text gives no match (English)

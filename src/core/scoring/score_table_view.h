@@ -29,7 +29,7 @@ constexpr int ScoreTableRoomImp = 6;
 
 /// The cells of the score table, indexed [row][column].
 struct ScoreTableView {
-  std::array<std::array<std::string, kScoreTableColumns>, kScoreTableRows> Cells{};
+  std::array<std::array<std::string, kScoreTableColumns>, kScoreTableRows> Cells;
 
   const std::string& Cell(int row, int column) const {
     return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

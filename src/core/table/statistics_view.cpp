@@ -7,7 +7,7 @@ namespace {
 template <std::size_t Rows>
 std::array<std::array<std::string, kStatColumns>, Rows> Shares(
     const std::array<std::array<i32, kStatColumns>, Rows>& counts) {
-  std::array<std::array<std::string, kStatColumns>, Rows> shares{};
+  std::array<std::array<std::string, kStatColumns>, Rows> shares;
   for (std::size_t column = 0; column < kStatColumns; ++column) {
     // Counts are 32-bit each; their sum and the count times 100 need 64 bits.
     std::int64_t total = 0;

@@ -223,7 +223,7 @@ class TableController {
   TableFlags flags_;
   ScoreRows scores_{};
   Settings settings_{};
-  MatchRecord match_{};
+  MatchRecord match_;
   std::string bidText_;
 
   Step next_ = Step::None;
