@@ -110,11 +110,15 @@ std::string CurrentHandText(int boardNo, const BuiltInHandTable& table, const Da
 
 std::optional<Notice> ReadHandFile(const std::string& path, BuiltInHandTable& table) {
   const Notice cannotOpen{"エラー", path + "がオープンできません。", NoticeIcon::Exclamation};
-  const Notice readError{"エラー", path + "読み込み中にエラー発生。", NoticeIcon::Exclamation};
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return cannotOpen;
   std::ifstream in(path, std::ios::binary);
   if (!in) return cannotOpen;
+  return ReadHandStream(in, path, table);
+}
+
+std::optional<Notice> ReadHandStream(std::istream& in, const std::string& path, BuiltInHandTable& table) {
+  const Notice readError{"エラー", path + "読み込み中にエラー発生。", NoticeIcon::Exclamation};
 
   // A PBN file, whatever its name, gives its first 16 deals.
   const std::string start = ReadStart(in, kMaxPbnBytes);

@@ -5,6 +5,7 @@
 // line that starts with "#" and takes the others in order as the 256 hand texts. A PBN
 // file is read in place of a hand file wherever one is asked for.
 
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ std::string CurrentHandText(int boardNo, const BuiltInHandTable& table, const Da
 /// boards 1..16 (a deal that is not valid leaves its row empty); with fewer than 16 deals
 /// it is refused with its own message and `table` is left as it was.
 std::optional<Notice> ReadHandFile(const std::string& path, BuiltInHandTable& table);
+
+/// Reads an opened hand file from `in` as ReadHandFile does (the same rows, the same
+/// messages, naming `path`); `in` must be able to seek back to its start.
+std::optional<Notice> ReadHandStream(std::istream& in, const std::string& path, BuiltInHandTable& table);
 
 /// Writes boards 1..16 of `table` as a hand file at `path`. Returns false when the file
 /// could not be created or written completely.
