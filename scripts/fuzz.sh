@@ -5,6 +5,7 @@
 # input in BUILD/findings/<target>/ and makes the script fail. Copy such an input into
 # fuzz/corpus/<target>/ once it is fixed, so CI replays it.
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]     (BUILD is $FUZZ_BUILD_DIR or build/fuzz)
+# With FUZZ_SECONDS set, each target also stops after that many seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
@@ -22,12 +23,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+limit=()
+if [ -n "${FUZZ_SECONDS:-}" ]; then limit=(-max_total_time="$FUZZ_SECONDS"); fi
 status=0
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
   log="$build/$t.log"
   echo "== $t: $runs runs"
-  if ! "$build/fuzz/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! "$build/fuzz/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limit[@]}" \
       -artifact_prefix="$build/findings/$t/" "$build/corpus/$t" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     status=1
     echo "   FAILED: see $log and $build/findings/$t/"
