@@ -20,6 +20,11 @@ Bytes AsBytes(const std::uint8_t* data, std::size_t size);
 /// A deal with something for every seat to bid, for the call and card targets.
 HandTable FixedDeal();
 
+/// True the first time a deal is seen in this run: checks that depend on the deal alone
+/// need not be repeated for every input that holds it (the fuzzer mostly changes one board
+/// of a file at a time). Keeps at most a bounded number of deals, then starts again.
+bool FirstTime(const HandTable& deal);
+
 /// Reports a broken promise and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Broken(const char* what);
 

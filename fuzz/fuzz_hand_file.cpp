@@ -1,5 +1,5 @@
 // A hand file ("*.Hnd") as the built-in match and the hand editor read it, then every board
-// through the hand parser and the detailed hand checks, and the set written back as a file.
+// not seen before through the hand parser and the detailed hand checks, and the set written back.
 #include <sstream>
 #include <string>
 
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (failure && failure->text.find(path) != 0) fuzz::Broken("the message does not name the file");
   for (int board = 1; board <= kBoardsPerMatch; ++board) {
     const HandTable hands = TextToHand(HandTextOfRow(table, board));
+    if (!fuzz::FirstTime(hands)) continue;
     const bool valid = CheckDeal(hands, true).empty();
     if (valid != IsValidDeal(hands)) fuzz::Broken("the two hand checks disagree");
   }
