@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "bidding/named_bids.h"
 #include "bidding/overcall_kind.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
@@ -18,8 +19,7 @@ namespace kelvara {
 namespace {
 
 constexpr int kOneLevel = 10;
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
+using namespace bids;
 
 // What each kind of overcall showed (the suit's least length and the HCP range).
 constexpr int kNormalLength = 5;
@@ -70,7 +70,6 @@ constexpr int kCueOwnSuit = 6;      // U6: a six-card suit is rebid
 constexpr int kCueShortage = 2;     // U8: fewer than two cards: 3NT
 constexpr int kNotrumpGameHcp = 9;  // 1NT: 9 HCP go to game
 constexpr int kNotrumpFit = 4;      // 1NT: four cards in the suit shown
-constexpr i16 kFourHearts = BidCode(4, Hearts);
 
 // What the rows read: the opening, the overcall, the advancer's hand.
 struct Advance {

@@ -1,6 +1,7 @@
 #include "bidding/bidding_engine.h"
 
 #include "bidding/bid_context.h"
+#include "bidding/named_bids.h"
 #include "model/auction.h"
 
 namespace kelvara {
@@ -11,7 +12,7 @@ namespace {
 constexpr i16 kSixLevel = 60;
 constexpr i16 kAboveFourDiamonds = 41;  // R > 41: 4H or higher
 constexpr i16 kAboveFourHearts = 42;    // L > 42: 4S or higher
-constexpr i16 kThreeNotrump = 34;
+using bids::kThreeNotrump;
 
 bool isHighOpposingContract(i16 r, i16 l) {
   return r >= kSixLevel || l >= kSixLevel || r > kAboveFourDiamonds || l > kAboveFourHearts ||

@@ -9,26 +9,13 @@
 #include <string_view>
 
 #include "bidding/bid_context.h"
+#include "bidding/named_bids.h"
 
 namespace kelvara {
 
 /// Calls the rebid procedures name.
 namespace rebid_calls {
-constexpr i16 kOneHeart = BidCode(1, Hearts);
-constexpr i16 kOneSpade = BidCode(1, Spades);
-constexpr i16 kOneNotrump = BidCode(1, NoTrump);
-constexpr i16 kTwoClubs = BidCode(2, Clubs);
-constexpr i16 kTwoDiamonds = BidCode(2, Diamonds);
-constexpr i16 kTwoHearts = BidCode(2, Hearts);
-constexpr i16 kTwoSpades = BidCode(2, Spades);
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeClubs = BidCode(3, Clubs);
-constexpr i16 kThreeHearts = BidCode(3, Hearts);
-constexpr i16 kThreeSpades = BidCode(3, Spades);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourHearts = BidCode(4, Hearts);
-constexpr i16 kFourSpades = BidCode(4, Spades);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
+using namespace bids;
 }  // namespace rebid_calls
 
 /// The auction and the hand as the opener's rebid procedures read them.

@@ -314,7 +314,7 @@ i16 RebidMajorAfterRedouble(OpenerRebid& r) {
   if (os == Hearts && r.Len(Spades) >= kFourCards) {
     // 3: 1H with four spades
     ctx.Row(3);
-    d = kOneSpade;
+    d = kOneSpades;
   } else if (r.Balanced()) {
     // 4: balanced: notrump
     ctx.Row(4);
@@ -515,7 +515,7 @@ i16 HeartsOverSpadesRebid(OpenerRebid& r) {
   if (rl == 2 && hcp <= kMinimumMax) {
     // B2: minimum: spades again (lifted over the response below)
     ctx.Row("B2");
-    return kOneSpade;
+    return kOneSpades;
   }
   if (rl == 2 && hcp <= kStrongHcp) {
     // B3: six spades, 2NT balanced, a four-card minor, else 2S

@@ -112,12 +112,12 @@ i16 RebidMinorAfterPass(OpenerRebid& r) {
   // 2: four hearts and a strong hand, unless hearts were bid last
   if (r.Len(Hearts) >= kFourCards && r.Hcp() >= kStrongHcp && lastStrain != Hearts) {
     ctx.Row(2);
-    return kOneHeart;
+    return kOneHearts;
   }
   // 3: four spades and a strong hand, unless spades were bid last
   if (r.Len(Spades) >= kFourCards && r.Hcp() >= kStrongHcp && lastStrain != Spades) {
     ctx.Row(3);
-    return kOneSpade;
+    return kOneSpades;
   }
   // 4: no short suit: 1NT while it is still cheap
   if (r.NoShortSuit() && lastStrain != NoTrump) {
@@ -292,11 +292,11 @@ i16 RebidMinorAfterRedouble(OpenerRebid& r) {
   if (r.Len(Spades) >= r.Len(Hearts) && r.Len(Spades) >= kFourCards && !spadesBid) {
     // 1: spades, at least as long as the hearts
     ctx.Row(1);
-    b = kOneSpade;
+    b = kOneSpades;
   } else if (r.Len(Hearts) >= kFourCards && !spadesBid) {
     // 2: hearts
     ctx.Row(2);
-    b = kOneHeart;
+    b = kOneHearts;
   } else if (r.NoShortSuit() && (!strong || ctx.Records().LastBidStrain != NoTrump)) {
     // 3: no short suit: notrump
     ctx.Row(3);
@@ -476,7 +476,7 @@ i16 RebidMinorAfterMajorResponse(OpenerRebid& r) {
   int minHcp = kResponseMinHcp;
   int maxHcp = kResponseMaxHcp;
   if (rl == 1) {
-    const bool spadesOverHearts = r.NegativeDoubles() && r.overcall == kOneHeart && r.response == kOneSpade;
+    const bool spadesOverHearts = r.NegativeDoubles() && r.overcall == kOneHearts && r.response == kOneSpades;
     if (spadesOverHearts) length = kFiveCards;
   } else if (r.ResponseSkippedLevel()) {
     if (r.TakeoutDoubled()) {
@@ -511,7 +511,7 @@ i16 RebidMinorAfterMajorResponse(OpenerRebid& r) {
     // the minor; a level higher when not above the response
     ctx.Row("4a");
     if (rs == Hearts && rl == 1 && r.Len(Spades) >= kFourCards) {
-      b = kOneSpade;
+      b = kOneSpades;
     } else if (r.NoShortSuit() && rl < 2) {
       b = kOneNotrump;
     } else if (r.Len(os) >= kFiveCards) {
@@ -534,7 +534,7 @@ i16 RebidMinorAfterMajorResponse(OpenerRebid& r) {
     ctx.Row("4b");
     const i16 notrump = TopOfNotrumpRange(r) ? kTwoNotrump : kOneNotrump;
     if (rs == Hearts && r.Len(Spades) >= kFourCards && overcallStrain != Spades) {
-      b = r.lastBid >= kOneNotrump ? kTwoSpades : kOneSpade;
+      b = r.lastBid >= kOneNotrump ? kTwoSpades : kOneSpades;
     } else if (rs == Spades && r.Len(Hearts) >= kFourCards && overcallStrain != Hearts) {
       b = r.lastBid >= kTwoSpades ? BidCode(3, Hearts) : kTwoHearts;
     } else if (r.Len(os) >= kLongMinor) {

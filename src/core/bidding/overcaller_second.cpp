@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bidding/named_bids.h"
 #include "bidding/overcall_kind.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
@@ -40,8 +41,7 @@ constexpr int kPreSupport = 3;          // P4: three cards raise
 constexpr int kOneNotrumpGameHcp = 16;  // T2: 3NT over 2NT with more than 16 HCP
 constexpr int kCueMajorLength = 4;      // T4: a four-card major answers the cue-bid
 constexpr int kUnusualRaiseMin = 14;    // UnNT: Q above 14 raises the advancer's minor
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
+using namespace bids;
 
 // What the rows read: the overcall, the advancer's first call, the opening and the hand.
 struct Second {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "bidding/bidding_engine.h"
+#include "bidding/named_bids.h"
 #include "bidding/notrump_bands.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
@@ -108,20 +109,7 @@ struct SecondCall {
   void RecordLength(int suit, int length) { ctx.SetShown(kShownMin, suit, seat, length); }
 };
 
-constexpr i16 kTwoSpades = BidCode(2, Spades);
-constexpr i16 kTwoHearts = BidCode(2, Hearts);
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeClubs = BidCode(3, Clubs);
-constexpr i16 kThreeHearts = BidCode(3, Hearts);
-constexpr i16 kThreeSpades = BidCode(3, Spades);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourClubs = BidCode(4, Clubs);
-constexpr i16 kFourHearts = BidCode(4, Hearts);
-constexpr i16 kFourSpades = BidCode(4, Spades);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
-constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
-constexpr i16 kSixNotrump = BidCode(6, NoTrump);
-constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
+using namespace bids;
 constexpr int kOneLevel = 10;
 
 // ---- 1NT -------------------------------------------------------------------------

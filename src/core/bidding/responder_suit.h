@@ -4,16 +4,13 @@
 // readings that note in PartnerShown what the opener's later calls showed.
 
 #include "bidding/bid_context.h"
+#include "bidding/named_bids.h"
 
 namespace kelvara {
 
 // The notrump bids the responder's rows name.
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
-constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
-constexpr i16 kSixNotrump = BidCode(6, NoTrump);
-constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
+using bids::kFiveNotrump, bids::kSixNotrump, bids::kSevenNotrump;
+using bids::kTwoNotrump, bids::kThreeNotrump, bids::kFourNotrump;
 
 /// The opening, the opener's second call and the responder's first call, each with its
 /// stored strain and level (a Pass reads as strain 3 level 0, a Double as strain 4 level

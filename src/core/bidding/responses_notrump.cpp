@@ -12,6 +12,7 @@
 // ResponderFirstCall passes both results through CheckBidLimits; RespondToPreempt
 // already does so itself.
 
+#include "bidding/named_bids.h"
 #include "bidding/notrump_bands.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
@@ -61,27 +62,7 @@ constexpr int kRaiseSupport = 4;       // a preemptive raise: four trumps
 constexpr int kRaiseMaxHcp = 4;        // and at most 4 HCP
 constexpr int kJack = 11;
 
-constexpr i16 kTwoClubs = BidCode(2, Clubs);
-constexpr i16 kTwoDiamonds = BidCode(2, Diamonds);
-constexpr i16 kTwoHearts = BidCode(2, Hearts);
-constexpr i16 kTwoSpades = BidCode(2, Spades);
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeClubs = BidCode(3, Clubs);
-constexpr i16 kThreeDiamonds = BidCode(3, Diamonds);
-constexpr i16 kThreeHearts = BidCode(3, Hearts);
-constexpr i16 kThreeSpades = BidCode(3, Spades);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourClubs = BidCode(4, Clubs);
-constexpr i16 kFourDiamonds = BidCode(4, Diamonds);
-constexpr i16 kFourHearts = BidCode(4, Hearts);
-constexpr i16 kFourSpades = BidCode(4, Spades);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
-constexpr i16 kFiveClubs = BidCode(5, Clubs);
-constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
-constexpr i16 kSixClubs = BidCode(6, Clubs);
-constexpr i16 kSixDiamonds = BidCode(6, Diamonds);
-constexpr i16 kSixNotrump = BidCode(6, NoTrump);
-constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
+using namespace bids;
 constexpr int kOneLevel = 10;  // one level up in the same strain
 
 // The responder's hand and conventions as the rows read them.

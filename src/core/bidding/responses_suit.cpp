@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "bidding/named_bids.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
 
@@ -47,19 +48,7 @@ constexpr int kFlanneryThreeMax = 12;  // 3 up to 12, 4 up to 18, else 6
 constexpr int kFlannerySlamLevel = 6;
 
 // Calls named by the rows.
-constexpr i16 kOneDiamond = BidCode(1, Diamonds);
-constexpr i16 kOneHeart = BidCode(1, Hearts);
-constexpr i16 kOneSpade = BidCode(1, Spades);
-constexpr i16 kOneNotrump = BidCode(1, NoTrump);
-constexpr i16 kTwoClubs = BidCode(2, Clubs);
-constexpr i16 kTwoDiamonds = BidCode(2, Diamonds);
-constexpr i16 kTwoHearts = BidCode(2, Hearts);
-constexpr i16 kTwoSpades = BidCode(2, Spades);
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeClubs = BidCode(3, Clubs);
-constexpr i16 kThreeDiamonds = BidCode(3, Diamonds);
-constexpr i16 kThreeHearts = BidCode(3, Hearts);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
+using namespace bids;
 constexpr int kOneLevel = 10;  // one level up: the same strain
 constexpr int kSeats = 4;      // calls in the first round
 
@@ -160,7 +149,7 @@ int MajorHigherFirst(const Response& r) {
 
 // Over a 1H overcall a four-card 1S response becomes a negative double.
 i16 NegativeDoubleSubstitution(Response& r, i16 call) {
-  if (r.NegativeDoubles() && r.OvercallIs(kOneHeart) && call == kOneSpade && r.Len(Spades) < kLongMajor) {
+  if (r.NegativeDoubles() && r.OvercallIs(kOneHearts) && call == kOneSpades && r.Len(Spades) < kLongMajor) {
     r.ctx.Note("negative double for 1S");
     return Double;
   }
@@ -189,8 +178,8 @@ i16 TableM5a(Response& r, int major, i16 call, int points) {
   r.ctx.Note("table M5a");
   if (!r.NegativeDoubles() || r.overcall >= kThreeClubs) return call;
   i16 out = call;
-  if (r.OvercallIs(kOneSpade)) {
-    out = call == kOneHeart ? i16{Double} : call;
+  if (r.OvercallIs(kOneSpades)) {
+    out = call == kOneHearts ? i16{Double} : call;
   } else if (r.OvercallIs(kOneNotrump)) {
     out = points >= kNegDoubleOverNotrump ? i16{Double} : i16{Pass};
   } else if (r.OvercallIs(kTwoClubs) || r.OvercallIs(kTwoDiamonds)) {
@@ -214,7 +203,7 @@ i16 TableM10a(Response& r, int major, i16 call) {
     return StopperTest(r.ctx, r.seat, Spades) == 1 && r.Hcp() >= kNotrumpStrongHcp ? kThreeNotrump
                                                                                    : kTwoNotrump;
   }
-  if (r.OvercallIs(kOneSpade)) {
+  if (r.OvercallIs(kOneSpades)) {
     if (r.Len(Hearts) >= kLongMajor) return kTwoHearts;
     if (r.Len(Hearts) == kMajorLength) return Double;
     return StopperTest(r.ctx, r.seat, Spades) == 1 ? kThreeNotrump : kTwoNotrump;
@@ -263,7 +252,7 @@ i16 TableM13a(Response& r, int major, i16 call) {
     if (!r.MinorSupport()) return Pass;
     return static_cast<i16>(r.opening + kOneLevel);
   }
-  if (r.OvercallIs(kOneSpade)) return r.Len(Hearts) < kLongMajor ? i16{Double} : kTwoHearts;
+  if (r.OvercallIs(kOneSpades)) return r.Len(Hearts) < kLongMajor ? i16{Double} : kTwoHearts;
   if (r.OvercallIs(kOneNotrump)) return majorLen < kSixCardSuit ? i16{Double} : twoOfMajor;
   if (r.OvercallIs(kTwoClubs) || r.OvercallIs(kTwoDiamonds)) {
     if (r.Len(Hearts) == r.Len(Spades)) return Double;
@@ -313,7 +302,7 @@ i16 RespondToOneOfMinor(Response& r) {
     // M3: over 1C outside the 1NT range: 1D with four, else pass
     if (r.NoMajor() && r.suit == Clubs && !oneClubNotrumpRange) {
       ctx.Row("M3");
-      return AdjustLowResponse(r, r.Len(Diamonds) >= kMajorLength ? kOneDiamond : i16{Pass});
+      return AdjustLowResponse(r, r.Len(Diamonds) >= kMajorLength ? kOneDiamonds : i16{Pass});
     }
     // M4: 1NT
     if (r.NoMajor()) {
@@ -347,7 +336,7 @@ i16 RespondToOneOfMinor(Response& r) {
     if (r.NoMajor()) {
       ctx.Row("M9");
       const bool jumpSupport = r.suit == Clubs ? r.Support() >= 4 : r.Support() >= 3;
-      i16 call = kOneDiamond;
+      i16 call = kOneDiamonds;
       if (jumpSupport) {
         call = r.OpenersSuitAt(3);
       } else if (r.suit == Diamonds) {
@@ -366,13 +355,13 @@ i16 RespondToOneOfMinor(Response& r) {
   if (r.NoMajor() && IsBalanced(r.eval)) {
     ctx.Row("M11");
     if (r.suit == Diamonds) return kTwoClubs;
-    if (r.Len(Diamonds) >= kMajorLength) return kOneDiamond;
-    return oneClubNotrumpRange ? kOneNotrump : kOneDiamond;
+    if (r.Len(Diamonds) >= kMajorLength) return kOneDiamonds;
+    return oneClubNotrumpRange ? kOneNotrump : kOneDiamonds;
   }
   // M12: unbalanced 10..12 without a major: a new minor
   if (r.NoMajor()) {
     ctx.Row("M12");
-    return r.suit == Diamonds ? kTwoClubs : kOneDiamond;
+    return r.suit == Diamonds ? kTwoClubs : kOneDiamonds;
   }
   // M13: a major up the line; below the overcall, the competitive table
   ctx.Row("M13");
@@ -535,7 +524,7 @@ i16 RespondToWeakTwoDiamonds(Response& r) {
 // The new suit: 1S over 1H with four spades, 2H over 1S with five hearts, else the
 // longer minor (clubs when equal).
 i16 NewSuit(const Response& r) {
-  if (r.suit == Hearts && r.Len(Spades) >= kMajorLength) return kOneSpade;
+  if (r.suit == Hearts && r.Len(Spades) >= kMajorLength) return kOneSpades;
   if (r.suit == Spades && r.Len(Hearts) >= kLongMajor) return kTwoHearts;
   return r.Len(Diamonds) > r.Len(Clubs) ? kTwoDiamonds : kTwoClubs;
 }
@@ -553,7 +542,7 @@ bool IsMinorStrain(int strain) {
 // minors over a major or notrump overcall.
 bool NegX(const Response& r, i16 base) {
   if (!r.NegativeDoubles()) return false;
-  if ((base == kOneSpade || base == kTwoHearts) && IsMinorStrain(r.overcallStrain)) return true;
+  if ((base == kOneSpades || base == kTwoHearts) && IsMinorStrain(r.overcallStrain)) return true;
   const bool highOvercall =
       r.overcallStrain == Hearts || r.overcallStrain == Spades || r.overcallStrain == NoTrump;
   return highOvercall && r.Len(Clubs) >= kMajorLength && r.Len(Diamonds) >= kMajorLength;
@@ -568,7 +557,7 @@ i16 RedoubleAfterTakeout(Response& r, i16 call) {
 
 // A4 and A5: the new suit, or notrump with a balanced hand.
 i16 GameForcingBase(const Response& r, i16 notrump) {
-  if (r.suit == Hearts && r.Len(Spades) >= kMajorLength) return kOneSpade;
+  if (r.suit == Hearts && r.Len(Spades) >= kMajorLength) return kOneSpades;
   if (r.suit == Spades && r.Len(Hearts) >= kLongMajor) return kTwoHearts;
   if (IsBalanced(r.eval)) return notrump;
   return r.Len(Diamonds) > r.Len(Clubs) ? kTwoDiamonds : kTwoClubs;
@@ -592,10 +581,10 @@ i16 RespondWithoutSupport(Response& r) {
         overcalled) {
       base = Double;
     } else if (r.suit == Hearts && r.Len(Spades) >= kMajorLength) {
-      base = kOneSpade;
+      base = kOneSpades;
     }
     if (base >= r.overcall || !r.NegativeDoubles()) return base;
-    if (base == kOneSpade &&
+    if (base == kOneSpades &&
         (r.OvercallIs(kOneNotrump) || r.OvercallIs(kTwoClubs) || r.OvercallIs(kTwoDiamonds))) {
       NoteChange(r, "negative double", base, Double);
       return Double;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "bidding/named_bids.h"
 #include "bidding/procedures.h"
 #include "bidding/shared_routines.h"
 
@@ -17,19 +18,13 @@ namespace kelvara {
 namespace {
 
 constexpr int kOneLevel = 10;
-constexpr i16 kTwoNotrump = BidCode(2, NoTrump);
-constexpr i16 kThreeNotrump = BidCode(3, NoTrump);
-constexpr i16 kFourNotrump = BidCode(4, NoTrump);
-constexpr i16 kFiveNotrump = BidCode(5, NoTrump);
-constexpr i16 kSixNotrump = BidCode(6, NoTrump);
-constexpr i16 kSevenNotrump = BidCode(7, NoTrump);
+using namespace bids;
 
 // The partner's first call.
 constexpr i16 kLowOpeningMin = BidCode(1, Clubs);  // openings 1C..2C count as low
 constexpr i16 kLowOpeningMax = BidCode(2, Clubs);
-constexpr i16 kThreeLevel = BidCode(3, Clubs);   // a bid at the three level or higher
-constexpr i16 kFourHearts = BidCode(4, Hearts);  // 4H or higher: the double stands
-constexpr int kLeaveInLength = 6;                // F1: six of their suit with honours
+constexpr i16 kThreeLevel = BidCode(3, Clubs);  // a bid at the three level or higher
+constexpr int kLeaveInLength = 6;               // F1: six of their suit with honours
 constexpr int kLeaveInHonours = 3;
 constexpr int kGameValues = 13;    // F2..F6: Q 13 or more
 constexpr int kInviteValues = 10;  // F7..F9: Q 10..12
@@ -357,7 +352,7 @@ i16 DoublerAdvancerFirstCall(BidContext& ctx, int seat) {
   if (theirLast >= kThreeLevel && opening >= kLowOpeningMin && opening <= kLowOpeningMax) {
     // 1: the opponents are at the three level after a low opening: pass
     ctx.Row("1");
-  } else if (lho >= kFourHearts) {
+  } else if (lho >= kFourHearts) {  // 4H or higher: the double stands
     // 2: the call partner doubled is 4H or higher: pass
     ctx.Row("2");
   } else if (rho == Redouble) {

@@ -17,7 +17,7 @@
 namespace kelvara::gui {
 namespace {
 
-// The commands handled so far; the others stay disabled.
+// The commands enabled from the start; the double-dummy analysis waits for a scored Close Room.
 constexpr MenuId kHandledCommands[] = {
     MenuId::GameStart,       MenuId::GameBuiltIn,     MenuId::GameNew,        MenuId::GameExit,
     MenuId::BidNSSystem,     MenuId::BidNSConvention, MenuId::BidNSTreatment, MenuId::BidEWSystem,
