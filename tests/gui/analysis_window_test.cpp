@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "gui_test_helpers.h"
+#include "model/hand_text.h"
 #include "model/pbn.h"
 #include "table/table_app.h"
 #include "table/table_engines.h"
@@ -131,6 +132,18 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(Shown(window, "GridTricks"));
     QCOMPARE(Text(window, "LabelOpenRoom"), QString::fromUtf8("オープンルーム: 3S by E: 8 tricks, DD 8"));
 
+    // What the PBN export takes from the window: the solve of each board whose deal is in
+    // the match record's row, and nothing for a board not solved (board 2, the same deal).
+    MatchRecord record;
+    StoreHandTextInRow(record.SavedHandTexts, 1, HandToText(DealOf(kDeal)));
+    StoreHandTextInRow(record.SavedHandTexts, 2, HandToText(DealOf(kDeal)));
+    auto known = KnownDoubleDummy(window.Cache(), record, 2);
+    QVERIFY(known[1].has_value());
+    QCOMPARE(known[1]->ParScoreNS, -110);
+    QCOMPARE(DoubleDummyTricks(*known[1], West, Spades), 8);
+    QVERIFY(!known[2].has_value());
+    QVERIFY(!KnownDoubleDummy(window.Cache(), record, 0)[1].has_value());
+
     // The same deal as another board is another solve: board 2 has East deal, N-S vulnerable.
     AnalysisBoard other = ExampleBoard();
     other.BoardNo = 2;
@@ -138,6 +151,9 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(Text(window, "LabelStatus"), QString::fromUtf8("解析中…"));
     QTRY_VERIFY_WITH_TIMEOUT(Shown(window, "GridTricks"), kSolveWaitMs);
     ExpectExampleTable(window);
+    known = KnownDoubleDummy(window.Cache(), record, 2);
+    QVERIFY(known[2].has_value());
+    QCOMPARE(DoubleDummyTricks(*known[2], West, Spades), 8);
   }
 
   void anInvalidDealShowsTheDealCheckInsteadOfAGrid() {

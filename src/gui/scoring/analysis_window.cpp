@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "model/hand_text.h"
 #include "model/pbn.h"
@@ -75,6 +76,18 @@ std::optional<AnalysisBoard> LastPlayedBoard(const TableController& controller) 
   board.Deal = TextToHand(HandTextOfRow(match.SavedHandTexts, last));
   board.Row = match.SavedScoreRows[Idx(last)];
   return board;
+}
+
+std::array<std::optional<DoubleDummyResult>, kBoardsPerMatch + 1> KnownDoubleDummy(
+    const DoubleDummyCache& cache, const MatchRecord& match, int boards) {
+  std::array<std::optional<DoubleDummyResult>, kBoardsPerMatch + 1> known{};
+  for (int board = 1; board <= std::min(boards, kBoardsPerMatch); ++board) {
+    const HandTable deal = TextToHand(HandTextOfRow(match.SavedHandTexts, board));
+    if (const DoubleDummySolve* solve = cache.Find(deal, board); solve != nullptr && solve->Ok()) {
+      known[Idx(board)] = solve->result;
+    }
+  }
+  return known;
 }
 
 QString RoomResultText(const ScoreRow& row, int room, const DoubleDummyResult* result) {

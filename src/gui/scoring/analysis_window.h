@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "analysis/double_dummy_solver.h"
+#include "files/match_file.h"
 #include "scoring/scoring.h"
 
 class QLabel;
@@ -66,6 +67,11 @@ class DoubleDummyCache : public QObject {
   std::map<Key, QFutureWatcher<DoubleDummySolve>*> running_;
 };
 
+/// The double-dummy results `cache` holds for boards 1..`boards` of the saved match record,
+/// each looked up by the board's deal: what the PBN export writes as known.
+std::array<std::optional<DoubleDummyResult>, kBoardsPerMatch + 1> KnownDoubleDummy(
+    const DoubleDummyCache& cache, const MatchRecord& match, int boards);
+
 class AnalysisWindow : public QDialog {
   Q_OBJECT
  public:
@@ -76,6 +82,8 @@ class AnalysisWindow : public QDialog {
   void ShowBoard(const AnalysisBoard& board);
   /// The board shown, if any.
   const std::optional<AnalysisBoard>& Board() const { return board_; }
+  /// The solves made so far.
+  const DoubleDummyCache& Cache() const { return cache_; }
 
  private:
   void Refresh();

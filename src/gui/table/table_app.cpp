@@ -142,6 +142,9 @@ void TableApp::ExportPbn() {
   PbnExportMatch match;
   match.Record = controller_->Match();
   match.Boards = BoardsPlayed(match.Record, controller_->State().board.BoardNo);
+  // The boards analysed in the analysis window carry their double-dummy table and par.
+  if (analysis_ != nullptr)
+    match.DoubleDummy = KnownDoubleDummy(analysis_->Cache(), match.Record, match.Boards);
   if (match.Boards == 0) {
     screen_.ShowMessage({kTitleExportPbn, "書き出すボードがまだありません。", NoticeIcon::Information});
     return;
