@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "gui_test_helpers.h"
@@ -185,6 +184,31 @@ class HandEditorWindowTest : public QObject {
     });
     window.findChild<QAction*>("MnuFileExit")->trigger();
     QCOMPARE(asked, QString::fromUtf8("ハンド保存: '無題'は更新されています。保存しますか？"));
+    QVERIFY(!window.isVisible());
+  }
+
+  void theCloseBoxAsksAboutAChangedSetToo() {
+    HandEditorWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(window.Box(0), "a");
+    // Yes, then the save dialog cancelled: nothing was saved, so the window stays open.
+    QStringList asked;
+    WhenModalOpens([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) asked << box->text();
+      WhenModalOpens([](QWidget* files) {
+        if (auto* dialog = qobject_cast<QDialog*>(files)) dialog->reject();
+      });
+      PressMessageButton(modal, QMessageBox::Yes);
+    });
+    QVERIFY(!window.close());
+    QCOMPARE(asked, QStringList{QString::fromUtf8("'無題'は更新されています。保存しますか？")});
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.Editor().Boxes()[0], std::string("a"));
+
+    // No: the window closes without saving.
+    WhenModalOpens([&](QWidget* modal) { PressMessageButton(modal, QMessageBox::No); });
+    QVERIFY(window.close());
     QVERIFY(!window.isVisible());
   }
 };

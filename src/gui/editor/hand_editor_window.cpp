@@ -1,6 +1,7 @@
 #include "editor/hand_editor_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -167,6 +168,14 @@ void HandEditorWindow::BuildMenus(QVBoxLayout* layout) {
   QAction* help = options->addAction(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("MnuOptHelp"));
   connect(help, &QAction::triggered, this, [this] { OpenHelp(this, HelpTopic::HandEditor); });
+}
+
+void HandEditorWindow::closeEvent(QCloseEvent* event) {
+  if (editor_.Exit()) {
+    QDialog::closeEvent(event);
+  } else {
+    event->ignore();
+  }
 }
 
 void HandEditorWindow::done(int result) {

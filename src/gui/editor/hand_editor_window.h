@@ -35,6 +35,9 @@ class HandEditorWindow : public QDialog, public EditorScreen {
  protected:
   /// Closes the window, and the help viewer with it.
   void done(int result) override;
+  /// The close box asks about a changed set as "終了(&X)" does, so typed boards are never
+  /// lost unasked.
+  void closeEvent(QCloseEvent* event) override;
   /// Escape presses "前のボード", the window's cancel button.
   void keyPressEvent(QKeyEvent* event) override;
 
