@@ -35,7 +35,7 @@ for t in "${targets[@]}"; do
     status=1
     echo "   FAILED: see $log and $build/findings/$t/"
   fi
-  grep -E '^#[0-9]+ +DONE' "$log" | tail -1 || true
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" | tr '\n' ' ' || true
   echo
 done
