@@ -1,8 +1,10 @@
 #include "common.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <cstring>
+#include <vector>
 
 #include "model/pbn.h"
 
@@ -24,10 +26,34 @@ HandTable FixedDeal() {
 }
 
 bool FirstTime(const HandTable& deal) {
-  constexpr std::size_t kMaxDeals = 50000;
-  static std::set<HandTable> seen;
-  if (seen.size() >= kMaxDeals) seen.clear();
-  return seen.insert(deal).second;
+  // Deals are kept as 64-bit hashes in a table made once, so remembering a deal allocates
+  // nothing: an input that allocates more than it frees makes the fuzzer rerun it to look
+  // for a leak. Open addressing, at most half full, emptied when that is reached.
+  constexpr std::size_t kSlots = std::size_t{1} << 17;
+  constexpr std::size_t kMaxDeals = kSlots / 2;
+  static std::vector<std::uint64_t> slots(kSlots, 0);
+  static std::size_t used = 0;
+  static_assert(sizeof(HandTable) % sizeof(std::uint64_t) == 0);
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a, eight bytes of the table at a time
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&deal);
+  for (std::size_t i = 0; i < sizeof(HandTable); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, sizeof word);
+    hash = (hash ^ word) * 1099511628211ULL;
+  }
+  if (hash == 0) hash = 1;  // 0 marks an empty slot
+  if (used >= kMaxDeals) {
+    std::fill(slots.begin(), slots.end(), 0);
+    used = 0;
+  }
+  for (std::size_t slot = hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+    if (slots[slot] == hash) return false;
+    if (slots[slot] == 0) {
+      slots[slot] = hash;
+      ++used;
+      return true;
+    }
+  }
 }
 
 void Broken(const char* what) {

@@ -1,6 +1,6 @@
 // The saved match record "Bridge1.sav" as the resume command reads it; a record accepted must
 // encode back to the same bytes, give hand texts the parser takes, and make a results log
-// (which reads every table of the record).
+// (which reads every table of the record). The hand checks run once per deal seen.
 #include <algorithm>
 
 #include "common.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Broken("a saved match reads back changed");
   for (int board = 1; board <= kBoardsPerMatch; ++board) {
     const HandTable hands = TextToHand(HandTextOfRow(match.SavedHandTexts, board));
-    (void)CheckDeal(hands, true);
+    if (fuzz::FirstTime(hands)) (void)CheckDeal(hands, true);
   }
   const auto lines = ResultsLogLines(match, match.SavedScoreRows, StandardBoardVul(), DateTime{});
   if (lines.empty()) fuzz::Broken("an empty results log");

@@ -181,6 +181,50 @@ TEST(CheckDeal, AnEmptyDealReportsEverySeatSuitAndCard) {
   EXPECT_FALSE(IsValidDeal(HandTable{}));
 }
 
+// The quick check reads the deal on its own; it must still say what the detailed check says.
+TEST(CheckDeal, TheQuickCheckAgreesWithTheDetailedOne) {
+  struct Case {
+    const char* name;
+    void (*change)(HandTable&);
+    bool valid;
+  };
+  const Case cases[] = {
+      {"unchanged", [](HandTable&) {}, true},
+      {"a card given to a second seat", [](HandTable& h) { Cell(h, 14, Spades, South) = 1; }, false},
+      {"a card taken away", [](HandTable& h) { Cell(h, 2, Clubs, West) = 0; }, false},
+      {"a card moved to another seat",
+       [](HandTable& h) {
+         Cell(h, 13, Spades, North) = 0;
+         Cell(h, 13, Spades, East) = 1;
+       },
+       false},
+      // Two seats trade cards of different suits: every card once, 13 in each seat.
+      {"a fair trade between two seats",
+       [](HandTable& h) {
+         Cell(h, 13, Spades, North) = 0;
+         Cell(h, 13, Spades, East) = 1;
+         Cell(h, 13, Hearts, East) = 0;
+         Cell(h, 13, Hearts, North) = 1;
+       },
+       true},
+      // A card moved within one seat: 13 cards each, but one card twice and one missing.
+      {"a card moved within a seat",
+       [](HandTable& h) {
+         Cell(h, 2, Spades, North) = 0;
+         Cell(h, 2, Hearts, North) = 1;
+       },
+       false},
+      {"a cell holding 2 counts as held", [](HandTable& h) { Cell(h, 9, Diamonds, South) = 2; }, true},
+      {"the unused rank rows are ignored", [](HandTable& h) { Cell(h, 1, Clubs, North) = 1; }, true},
+  };
+  for (const Case& c : cases) {
+    HandTable h = Deal(kSplitDeal);
+    c.change(h);
+    EXPECT_EQ(IsValidDeal(h), c.valid) << c.name;
+    EXPECT_EQ(CheckDeal(h, true).empty(), c.valid) << c.name;
+  }
+}
+
 TEST(CheckDeal, FindingIsShownAsAHandCheckMessage) {
   const Notice n = HandCheckNotice("SPADEのA がありません。");
   EXPECT_EQ(n.title, "HandCheck");

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -179,9 +181,9 @@ void RecordWriter::I32(i32 v) {
 }
 
 void RecordWriter::FixedText(const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) {
-    bytes_.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '});
-  }
+  const std::size_t kept = std::min(text.size(), width);
+  bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kept));
+  bytes_.insert(bytes_.end(), width - kept, std::uint8_t{' '});
 }
 
 void RecordWriter::Raw(const std::uint8_t* data, std::size_t size) {
@@ -208,16 +210,25 @@ i32 RecordReader::I32() {
   return static_cast<i32>(u);
 }
 
+std::size_t RecordReader::Available(std::size_t width) const {
+  return offset_ < bytes_.size() ? std::min(width, bytes_.size() - offset_) : 0;
+}
+
+void RecordReader::CopyOut(std::uint8_t* out, std::size_t size) {
+  const std::size_t present = Available(size);
+  if (present > 0) std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_), present, out);
+  offset_ += size;
+}
+
 std::string RecordReader::FixedText(std::size_t width) {
   std::string text(width, ' ');
-  for (std::size_t i = 0; i < width; ++i, ++offset_) {
-    if (offset_ < bytes_.size()) text[i] = static_cast<char>(bytes_[offset_]);
-  }
+  CopyOut(reinterpret_cast<std::uint8_t*>(text.data()), width);
   return text;
 }
 
 void RecordReader::Raw(std::uint8_t* out, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i, ++offset_) out[i] = offset_ < bytes_.size() ? bytes_[offset_] : 0;
+  std::fill(out, out + size, std::uint8_t{0});
+  CopyOut(out, size);
 }
 
 }  // namespace kelvara

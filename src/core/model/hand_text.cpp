@@ -103,7 +103,25 @@ std::vector<std::string> CheckDeal(const HandTable& hand, bool detailErrors) {
 }
 
 bool IsValidDeal(const HandTable& hand) {
-  return CheckDeal(hand, false).empty();
+  // One pass over the 52 cards: each held by exactly one seat, and 13 cards in each seat.
+  // When every card is held once, every suit is held 13 times as well.
+  std::array<int, kSeatCount> cards{};
+  for (int suit = 0; suit < kSuitCount; ++suit) {
+    for (int rank = 2; rank <= 14; ++rank) {
+      int holder = -1;
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!Holds(hand, rank, suit, seat)) continue;
+        if (holder >= 0) return false;
+        holder = seat;
+      }
+      if (holder < 0) return false;
+      ++cards[Idx(holder)];
+    }
+  }
+  for (const int n : cards) {
+    if (n != 13) return false;
+  }
+  return true;
 }
 
 Notice HandCheckNotice(const std::string& finding) {
