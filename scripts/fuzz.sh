@@ -5,7 +5,9 @@
 # input in BUILD/findings/<target>/ and makes the script fail. Copy such an input into
 # fuzz/corpus/<target>/ once it is fixed, so CI replays it.
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]     (BUILD is $FUZZ_BUILD_DIR or build/fuzz)
-# With FUZZ_SECONDS set, each target also stops after that many seconds.
+# With FUZZ_SECONDS set, each target also stops after that many seconds. With FUZZ_JOBS=N
+# (N > 1), each target runs in libFuzzer's fork mode: N processes fuzz side by side from the
+# one corpus, and RUNS counts the inputs of all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
@@ -24,7 +26,8 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 limit=()
-if [ -n "${FUZZ_SECONDS:-}" ]; then limit=(-max_total_time="$FUZZ_SECONDS"); fi
+if [ -n "${FUZZ_SECONDS:-}" ]; then limit+=(-max_total_time="$FUZZ_SECONDS"); fi
+if [ "${FUZZ_JOBS:-1}" -gt 1 ]; then limit+=(-fork="$FUZZ_JOBS"); fi
 status=0
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
@@ -35,7 +38,7 @@ for t in "${targets[@]}"; do
     status=1
     echo "   FAILED: see $log and $build/findings/$t/"
   fi
-  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true
+  grep -E '^#[0-9]+[[:space:]]+DONE|^#[0-9]+: cov:|^INFO: fuzzed for' "$log" | tail -2 || true
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" | tr '\n' ' ' || true
   echo
 done

@@ -192,6 +192,11 @@ void RecordWriter::Raw(const std::uint8_t* data, std::size_t size) {
 
 i16 RecordReader::I16() {
   std::uint16_t u = 0;
+  if (offset_ + 2 <= bytes_.size()) {  // the usual case, a field the record holds
+    u = static_cast<std::uint16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
+    offset_ += 2;
+    return static_cast<i16>(u);
+  }
   for (int i = 0; i < 2; ++i) {
     const std::uint16_t byte = offset_ < bytes_.size() ? bytes_[offset_] : 0;
     u = static_cast<std::uint16_t>(u | (byte << (8 * i)));

@@ -93,6 +93,8 @@ DataFileResult ReadRecordFile(const std::string& path, std::size_t recordSize, s
 /// Appends little-endian fields to a record.
 class RecordWriter {
  public:
+  /// Makes room for a record of `size` bytes, so writing it grows the buffer once.
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
   void I16(i16 v);
   void I32(i32 v);
   /// A fixed text of `width` one-byte characters: cut when longer, blanks on the right.

@@ -101,6 +101,7 @@ std::string SavedHandText(const std::string& text) {
 
 Bytes EncodeMatch(const MatchRecord& m) {
   RecordWriter w;
+  w.Reserve(kMatchRecordSize);
   w.I16(m.SavedBoardNo);
   w.I16(m.SavedBuiltInMode);
   for (const ScoreRow& row : m.SavedScoreRows) {

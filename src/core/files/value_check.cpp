@@ -2,9 +2,9 @@
 
 namespace kelvara {
 
-void ValueCheck::Range(const char* field, std::initializer_list<std::size_t> index, std::int64_t value,
-                       std::int64_t lo, std::int64_t hi) {
-  if (value >= lo && value <= hi) return;
+void ValueCheck::NoteOutOfRange(const char* field, std::initializer_list<std::size_t> index,
+                                std::int64_t value, std::int64_t lo, std::int64_t hi) {
+  if (!problem_.empty()) return;  // only the first bad field is described
   Require(field, index, value, false, (std::to_string(lo) + ".." + std::to_string(hi)).c_str());
 }
 

@@ -17,7 +17,9 @@ class ValueCheck {
  public:
   /// Notes the field when its value is outside lo..hi and no earlier field was noted.
   void Range(const char* field, std::initializer_list<std::size_t> index, std::int64_t value, std::int64_t lo,
-             std::int64_t hi);
+             std::int64_t hi) {
+    if (value < lo || value > hi) NoteOutOfRange(field, index, value, lo, hi);
+  }
   /// Notes the field when its value is not 0 or 1.
   void Flag(const char* field, std::int64_t value) { Range(field, {}, value, 0, 1); }
   /// Notes the field when `valid` is false; `allowed` says what the field may hold.
@@ -27,6 +29,9 @@ class ValueCheck {
   const std::string& Problem() const { return problem_; }
 
  private:
+  void NoteOutOfRange(const char* field, std::initializer_list<std::size_t> index, std::int64_t value,
+                      std::int64_t lo, std::int64_t hi);
+
   std::string problem_;
 };
 
