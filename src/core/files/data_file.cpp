@@ -215,12 +215,8 @@ i32 RecordReader::I32() {
   return static_cast<i32>(u);
 }
 
-std::size_t RecordReader::Available(std::size_t width) const {
-  return offset_ < bytes_.size() ? std::min(width, bytes_.size() - offset_) : 0;
-}
-
 void RecordReader::CopyOut(std::uint8_t* out, std::size_t size) {
-  const std::size_t present = Available(size);
+  const std::size_t present = offset_ < bytes_.size() ? std::min(size, bytes_.size() - offset_) : 0;
   if (present > 0) std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_), present, out);
   offset_ += size;
 }

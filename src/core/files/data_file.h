@@ -117,10 +117,8 @@ class RecordReader {
   std::size_t offset() const { return offset_; }
 
  private:
-  /// How many of the next `width` bytes the record still holds; the rest read as blanks or zeros.
-  std::size_t Available(std::size_t width) const;
-  /// Copies the next `size` bytes the record holds to `out` (which keeps its filling beyond
-  /// the end of the record) and moves past all `size`.
+  /// Copies the next `size` bytes the record holds to `out` (which keeps its filling, blanks
+  /// or zeros, beyond the end of the record) and moves past all `size`.
   void CopyOut(std::uint8_t* out, std::size_t size);
 
   const Bytes& bytes_;
