@@ -6,8 +6,10 @@
 # fuzz/corpus/<target>/ once it is fixed, so CI replays it.
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]     (BUILD is $FUZZ_BUILD_DIR or build/fuzz)
 # With FUZZ_SECONDS set, each target also stops after that many seconds. With FUZZ_JOBS=N
-# (N > 1), each target runs in libFuzzer's fork mode: N processes fuzz side by side from the
-# one corpus, and RUNS counts the inputs of all of them.
+# (N > 1), N whole fuzzers run side by side on the one corpus, each picking up what the others
+# add, and each runs its share of RUNS, so RUNS still counts the inputs of all of them. (Fork
+# mode is not used: its short jobs each start from a small part of the corpus and spend their
+# time finding it again, which made the PBN target slower on two cores than on one.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
@@ -27,18 +29,32 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 limit=()
 if [ -n "${FUZZ_SECONDS:-}" ]; then limit+=(-max_total_time="$FUZZ_SECONDS"); fi
-if [ "${FUZZ_JOBS:-1}" -gt 1 ]; then limit+=(-fork="$FUZZ_JOBS"); fi
+jobs=${FUZZ_JOBS:-1}
+per_job=$(((runs + jobs - 1) / jobs))
 status=0
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
   log="$build/$t.log"
-  echo "== $t: $runs runs"
-  if ! "$build/fuzz/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limit[@]}" \
-      -artifact_prefix="$build/findings/$t/" "$build/corpus/$t" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
+  echo "== $t: $runs runs${FUZZ_JOBS:+ in $jobs jobs}"
+  args=(-runs="$per_job" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limit[@]}"
+    -artifact_prefix="$build/findings/$t/" "$build/corpus/$t" "$root/fuzz/corpus/$t")
+  if [ "$jobs" -gt 1 ]; then
+    # libFuzzer writes job J's output to fuzz-J.log in the working directory and copies it to
+    # its own output when the job ends.
+    rm -rf "$build/jobs/$t" && mkdir -p "$build/jobs/$t"
+    ok=1
+    (cd "$build/jobs/$t" && "$build/fuzz/$t" -jobs="$jobs" -workers="$jobs" "${args[@]}" >"$log" 2>&1) || ok=0
+    if [ $ok = 0 ] || grep -qE '^==[0-9]+==|^SUMMARY: |runtime error:|Test unit written to' "$log"; then
+      status=1
+      echo "   FAILED: see $log and $build/findings/$t/"
+    fi
+    runs_done=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{n += $2} END {print n + 0}')
+    echo "   $runs_done inputs in all"
+  elif ! "$build/fuzz/$t" "${args[@]}" >"$log" 2>&1; then
     status=1
     echo "   FAILED: see $log and $build/findings/$t/"
   fi
-  grep -E '^#[0-9]+[[:space:]]+DONE|^#[0-9]+: cov:|^INFO: fuzzed for' "$log" | tail -2 || true
+  grep -E '^#[0-9]+[[:space:]]+DONE|^INFO: fuzzed for' "$log" | tail -"$jobs" || true
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" | tr '\n' ' ' || true
   echo
 done
