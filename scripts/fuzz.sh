@@ -5,7 +5,9 @@
 # input in BUILD/findings/<target>/ and makes the script fail. Copy such an input into
 # fuzz/corpus/<target>/ once it is fixed, so CI replays it.
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]     (BUILD is $FUZZ_BUILD_DIR or build/fuzz)
-# With FUZZ_SECONDS set, each target also stops after that many seconds. With FUZZ_JOBS=N
+# With FUZZ_SECONDS set, each target also stops after that many seconds; as every run starts
+# from BUILD/corpus too, a long run can be made in parts that go on from each other (the log
+# BUILD/<target>.log holds the last part only). With FUZZ_JOBS=N
 # (N > 1), N whole fuzzers run side by side on the one corpus, each picking up what the others
 # add, and each runs its share of RUNS, so RUNS still counts the inputs of all of them. (Fork
 # mode is not used: its short jobs each start from a small part of the corpus and spend their
