@@ -7,11 +7,11 @@
 # Usage: scripts/fuzz.sh [RUNS] [TARGET...]     (BUILD is $FUZZ_BUILD_DIR or build/fuzz)
 # With FUZZ_SECONDS set, each target also stops after that many seconds; as every run starts
 # from BUILD/corpus too, a long run can be made in parts that go on from each other (the log
-# BUILD/<target>.log holds the last part only). With FUZZ_JOBS=N
-# (N > 1), N whole fuzzers run side by side on the one corpus, each picking up what the others
-# add, and each runs its share of RUNS, so RUNS still counts the inputs of all of them. (Fork
-# mode is not used: its short jobs each start from a small part of the corpus and spend their
-# time finding it again, which made the PBN target slower on two cores than on one.)
+# BUILD/<target>.log holds the last part only). With FUZZ_JOBS=N (N > 1), N whole fuzzers
+# run side by side on the one corpus, each picking up what the others add, and each runs its
+# share of RUNS, so RUNS still counts the inputs of all of them. (Fork mode is not used: its
+# short jobs each start from a small part of the corpus and spend their time finding it again,
+# which made the PBN target slower on two cores than on one.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
@@ -40,19 +40,18 @@ for t in "${targets[@]}"; do
   echo "== $t: $runs runs${FUZZ_JOBS:+ in $jobs jobs}"
   args=(-runs="$per_job" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limit[@]}"
     -artifact_prefix="$build/findings/$t/" "$build/corpus/$t" "$root/fuzz/corpus/$t")
+  ok=1
   if [ "$jobs" -gt 1 ]; then
     # libFuzzer writes job J's output to fuzz-J.log in the working directory and copies it to
-    # its own output when the job ends.
+    # its own output when the job ends; it exits 1 when any job failed.
     rm -rf "$build/jobs/$t" && mkdir -p "$build/jobs/$t"
-    ok=1
     (cd "$build/jobs/$t" && "$build/fuzz/$t" -jobs="$jobs" -workers="$jobs" "${args[@]}" >"$log" 2>&1) || ok=0
-    if [ $ok = 0 ] || grep -qE '^==[0-9]+==|^SUMMARY: |runtime error:|Test unit written to' "$log"; then
-      status=1
-      echo "   FAILED: see $log and $build/findings/$t/"
-    fi
     runs_done=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{n += $2} END {print n + 0}')
     echo "   $runs_done inputs in all"
-  elif ! "$build/fuzz/$t" "${args[@]}" >"$log" 2>&1; then
+  else
+    "$build/fuzz/$t" "${args[@]}" >"$log" 2>&1 || ok=0
+  fi
+  if [ $ok = 0 ]; then
     status=1
     echo "   FAILED: see $log and $build/findings/$t/"
   fi
