@@ -270,6 +270,62 @@ TEST(ChooseCard, WholeBoardsFollowTheRules) {
   }
 }
 
+// Tricks taken back (the table's Undo): the declarer side's memory is again as it was when the
+// earlier trick began, so playing on from there gives the cards the engine chose the first time,
+// whatever it had planned in the tricks taken back.
+TEST(TakeBackTo, PlayingOnFromATrickTakenBackGivesTheSameCards) {
+  struct Board {
+    GameState start;
+    std::vector<GameState> atTrick;        // the board as each trick began
+    std::vector<DeclarerMemory> memoryAt;  // the engine's memory then
+    std::vector<Card> cards;               // the 52 cards from the first trick on
+  };
+  // Plays the board from `state` to its end with every seat by the engine.
+  auto playOut = [](PlayEngine& engine, GameState state, Board* record) {
+    std::vector<Card> cards;
+    const int trump = TrumpStrain(state.contract.Contract);
+    while (state.play.TrickNo < kTricks) {
+      if (record != nullptr && state.play.TrickCards == 0) {
+        record->atTrick.push_back(state);
+        record->memoryAt.push_back(engine.Tables().Memory);
+      }
+      const i16 seat = SeatToPlay(state.play, state.contract.Declarer);
+      const Card card = engine.ChooseCard(state, seat);
+      cards.push_back(card);
+      if (PlayCardToTrick(state.play, state.deal.Hands, seat, card, trump) == CardPlayed::Refused) break;
+    }
+    return cards;
+  };
+  const std::vector<int> contracts = {k3NT, k4S, BidCode(6, NoTrump), BidCode(5, Diamonds)};
+  bool memoryChangedMidBoard = false;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (const int contract : contracts) {
+      const std::string deal = testing::SeededDeal(seed);
+      SCOPED_TRACE(deal + " " + CallText(static_cast<i16>(contract)));
+      const int declarer = static_cast<int>(seed % 4);
+      PlayEngine engine;
+      engine.StartBoard();
+      Board board{BoardWithContract(deal, contract, declarer), {}, {}, {}};
+      board.cards = playOut(engine, board.start, &board);
+      ASSERT_EQ(board.cards.size(), 52U);
+      ASSERT_EQ(board.atTrick.size(), static_cast<std::size_t>(kTricks));
+      // Back to each trick in turn, latest first, as repeated Undo goes.
+      for (int trick = kTricks - 1; trick >= 1; --trick) {
+        const auto t = static_cast<std::size_t>(trick);
+        if (!(board.memoryAt[t] == engine.Tables().Memory)) memoryChangedMidBoard = true;
+        engine.TakeBackTo(trick);
+        EXPECT_EQ(engine.Tables().Memory, board.memoryAt[t]) << "trick " << trick + 1;
+        const std::vector<Card> again = playOut(engine, board.atTrick[t], nullptr);
+        const std::vector<Card> first(board.cards.begin() + trick * 4, board.cards.end());
+        EXPECT_EQ(again, first) << "from trick " << trick + 1;
+        engine.TakeBackTo(trick);
+      }
+    }
+  }
+  // The boards above include plans made after the first trick, so the take-back is tested.
+  EXPECT_TRUE(memoryChangedMidBoard);
+}
+
 TEST(CardTrace, TextNamesChainRowAndFallback) {
   CardTrace trace;
   trace.chain = "DefenderThird";

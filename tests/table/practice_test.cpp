@@ -150,9 +150,12 @@ TEST_F(PracticeTest, UndoTakesBackTheTrickOnTheTableAndTheTrickBefore) {
     const i16 expectedLeader = leaderBefore[PlayColumnWinner];
 
     screen.ClearMessages();
+    engines.takenBackTo.clear();
     controller->Undo();
     EXPECT_TRUE(screen.messages.empty()) << "Undo asks nothing";
     EXPECT_EQ(Trick(), resumed);
+    // The play engine forgets what it planned in the tricks taken back.
+    EXPECT_EQ(engines.takenBackTo, std::vector<int>{resumed});
     // The restored trick is led by the winner of the trick before it, and the table is
     // exactly as it was when the user was first asked for a card in that trick.
     const i16 leader = TrickLeader(controller->State().play, controller->State().contract.Declarer);

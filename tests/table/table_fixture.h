@@ -91,7 +91,8 @@ class ScriptedScreen : public Screen {
 
 /// Engines whose calls come from a script: the call for (room, call number), Pass
 /// otherwise; the cards are each seat's lowest legal card. Counts how often each call
-/// number and each card was asked for, and notes the hint mode of every call asked.
+/// number and each card was asked for, and notes the hint mode of every call asked and the
+/// tricks taken back.
 class ScriptedEngines : public StandardEngines {
  public:
   i16 ChooseCall(const GameState& state, int seat) override {
@@ -106,6 +107,10 @@ class ScriptedEngines : public StandardEngines {
     StandardEngines::ChooseCard(state, seat);
     return FallbackCard(state, seat, kNoCard);
   }
+  void TakeBackTo(int trick) override {
+    takenBackTo.push_back(trick);
+    StandardEngines::TakeBackTo(trick);
+  }
   /// Sets the call of call number n (1-based) in a room.
   void Call(int room, int n, i16 call) { script[{room, n}] = call; }
 
@@ -113,6 +118,7 @@ class ScriptedEngines : public StandardEngines {
   std::map<std::pair<int, int>, int> callsAsked;
   std::vector<i16> hintModes;  // the bidding engine's hint mode at every call asked
   std::map<int, int> cardsAsked;
+  std::vector<int> takenBackTo;  // the trick of every take-back the play engine was told of
 };
 
 /// A deal in PBN form as a board row of hand texts.

@@ -1,5 +1,7 @@
 #include "play/play_engine.h"
 
+#include <algorithm>
+
 #include "play/chains.h"
 #include "play/play_state.h"
 
@@ -28,6 +30,10 @@ Card LowestIn(const HandTable& hands, int seat, int suit) {
 Card PlayEngine::ChooseCard(const GameState& state, int seat) {
   trace_ = CardTrace{};
   if (seat < 0 || seat >= kSeatCount) return kNoCard;
+  // The memory as each trick begins is kept before any chain of the trick changes it.
+  while (tricksKept_ <= state.play.TrickNo && tricksKept_ < kTricks) {
+    memoryAtTrick_[static_cast<std::size_t>(tricksKept_++)] = tables_.Memory;
+  }
   PlayContext ctx{state, tables_, trace_, auction_};
   // 1: the declarer side and the defenders have their own chains.
   const bool declarerSide = seat == state.contract.Declarer || seat == state.contract.Dummy;
@@ -41,6 +47,14 @@ void PlayEngine::StartBoard() {
   tables_ = PlayTables{};
   trace_ = CardTrace{};
   auction_ = AuctionView{};
+  tricksKept_ = 0;
+}
+
+void PlayEngine::TakeBackTo(int trick) {
+  trick = std::max(trick, 0);
+  if (trick >= tricksKept_) return;  // nothing was taken in from that trick on
+  tables_.Memory = memoryAtTrick_[static_cast<std::size_t>(trick)];
+  tricksKept_ = trick;
 }
 
 Card PlayEngine::DefenderPlay(PlayContext& ctx, int seat) {

@@ -3,6 +3,8 @@
 // and by position in the trick to a rule chain and passes the chain's card through
 // FallbackCard, so the answer is always a card the seat holds.
 
+#include <array>
+
 #include "model/state.h"
 #include "play/auction_view.h"
 #include "play/card.h"
@@ -18,6 +20,10 @@ class PlayEngine {
 
   /// Resets the engine's tables for a new board and forgets the auction's view.
   void StartBoard();
+
+  /// Forgets what the declarer side's memory took in from trick `trick` (0-based) on, for
+  /// tricks the table has taken back: the memory is again as it was when that trick began.
+  void TakeBackTo(int trick);
 
   /// Gives the engine what the auction of the board showed; set when the auction ends.
   void SetAuctionView(const AuctionView& view) { auction_ = view; }
@@ -38,6 +44,9 @@ class PlayEngine {
   PlayTables tables_{};
   CardTrace trace_{};
   AuctionView auction_{};
+  // The declarer side's memory as each trick began, kept for the first `tricksKept_` tricks.
+  std::array<DeclarerMemory, kTricks> memoryAtTrick_{};
+  int tricksKept_ = 0;
 };
 
 /// The chosen card when the seat holds it; otherwise, while following to a trick, the seat's

@@ -98,6 +98,7 @@ void TableController::Undo() {
   // 8, 9: the play resumes at the start of the earlier trick, led by the winner before it.
   play.TrickCards = 0;
   play.TrickNo = static_cast<i16>(play.TrickNo - (trickShown ? 2 : 1));
+  engines_->TakeBackTo(play.TrickNo);  // the computer forgets its plans of those tricks too
   display_.TableState = TableIdle;
   RevealHands();
   next_ = Step::StartTrick;

@@ -32,6 +32,8 @@ class TableEngines {
   virtual void StartBoard() = 0;
   /// The card the seat plays now.
   virtual Card ChooseCard(const GameState& state, int seat) = 0;
+  /// Tricks from `trick` (0-based) on were taken back: the play engine forgets them.
+  virtual void TakeBackTo(int trick) = 0;
 };
 
 /// The game's own engines.
@@ -49,6 +51,7 @@ class StandardEngines : public TableEngines {
   void SetHintMode(i16 mode) override { bidding_.SetHintMode(mode); }
   void StartBoard() override { StartPlayAfterAuction(play_, bidding_); }
   Card ChooseCard(const GameState& state, int seat) override { return play_.ChooseCard(state, seat); }
+  void TakeBackTo(int trick) override { play_.TakeBackTo(trick); }
 
   /// The bidding engine, for its trace.
   const BiddingEngine& Bidding() const { return bidding_; }
