@@ -38,9 +38,7 @@ int PlayOneBoard(RandomSource& random, BiddingEngine& bidding, PlayEngine& play,
     next = AdvanceToNextCall(state);
   }
   if (next.outcome != AuctionOutcome::Contract) return 0;
-  DecideContract(state.auction, state.board.Dealer, state.contract);
-  const int vul = state.board.BoardVul[static_cast<std::size_t>(boardNo)];
-  state.contract.DeclarerVul = IsSideVulnerable(vul, state.contract.Declarer) ? 1 : 0;
+  DecideBoardContract(state);
 
   // The play: 52 cards chosen by the engine.
   StartPlayState(state.play);

@@ -78,9 +78,7 @@ void ReplayAuctionToContract(GameState& state, BiddingEngine& engine, const BidS
     case AuctionOutcome::PassedOut: throw UsageError("the board was passed out: no contract to play");
     case AuctionOutcome::Contract: break;
   }
-  DecideContract(state.auction, state.board.Dealer, state.contract);
-  const int vul = state.board.BoardVul[static_cast<std::size_t>(state.board.BoardNo)];
-  state.contract.DeclarerVul = IsSideVulnerable(vul, state.contract.Declarer) ? 1 : 0;
+  DecideBoardContract(state);
 }
 
 std::string PlayPosition(const PlayState& play, int seat) {

@@ -81,9 +81,7 @@ void PlayRoom(GameState& state, StandardEngines& engines, Signature& signature, 
   if (state.board.Room == OpenRoom) auction.OpenAuction = auction.Auction;
   if (outcome != AuctionOutcome::Contract) return;
 
-  DecideContract(auction, state.board.Dealer, state.contract);
-  const int vul = state.board.BoardVul[static_cast<std::size_t>(state.board.BoardNo)];
-  state.contract.DeclarerVul = IsSideVulnerable(vul, state.contract.Declarer) ? 1 : 0;
+  DecideBoardContract(state);
   StartPlayState(state.play);
   engines.StartBoard();
   const int trump = TrumpStrain(state.contract.Contract);

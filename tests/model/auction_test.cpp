@@ -78,6 +78,33 @@ TEST(Auction, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
   EXPECT_EQ(k.Declarer, South);
 }
 
+TEST(Auction, TheBoardsContractTakesTheDeclarersVulnerability) {
+  struct Case {
+    int boardNo;  // boards 1-4: none, N-S, E-W and both vulnerable
+    const char* calls;
+    int contract, declarer, declarerVul;
+  };
+  const std::vector<Case> cases = {
+      {1, "1S P 4S P P P", 43, North, 0},  {2, "1S P 4S P P P", 43, North, 1},
+      {2, "1S 2H P P P", 22, East, 0},     {3, "1S 2H P P P", 22, East, 1},
+      {3, "1S P 4S P P P", 43, North, 0},  {4, "1S 2H 4S P P P", 43, North, 1},
+      {4, "P P P P", 0, North, 0},  // passed out: no contract, not the one left from before
+  };
+  for (const Case& c : cases) {
+    GameState state;
+    state.board.BoardVul = StandardBoardVul();
+    state.board.BoardNo = static_cast<i16>(c.boardNo);
+    state.board.Dealer = North;
+    state.auction = Replay(North, c.calls);
+    state.contract.Contract = 34;  // left from an earlier board
+    DecideBoardContract(state);
+    EXPECT_EQ(state.contract.Contract, c.contract) << c.calls;
+    if (c.contract == 0) continue;
+    EXPECT_EQ(state.contract.Declarer, c.declarer) << c.calls;
+    EXPECT_EQ(state.contract.DeclarerVul, c.declarerVul) << "board " << c.boardNo << " " << c.calls;
+  }
+}
+
 TEST(Auction, CallsAreStoredByRowAndSeat) {
   const AuctionState a = Replay(East, "1H P 2H P P P");
   EXPECT_EQ(a.Auction[0][East], 12);

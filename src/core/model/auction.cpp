@@ -66,6 +66,15 @@ void DecideContract(const AuctionState& auction, int dealer, ContractState& cont
   contract.Dummy = PartnerOf(contract.Declarer);
 }
 
+void DecideBoardContract(GameState& state) {
+  ContractState& contract = state.contract;
+  contract.Contract = 0;
+  DecideContract(state.auction, state.board.Dealer, contract);
+  if (contract.Contract == 0) return;
+  const int vul = state.board.BoardVul[static_cast<std::size_t>(state.board.BoardNo)];
+  contract.DeclarerVul = IsSideVulnerable(vul, contract.Declarer) ? i16{1} : i16{0};
+}
+
 i16 ParseCallText(const std::string& text) {
   std::string t;
   for (char c : text) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -33,6 +33,10 @@ AuctionOutcome AuctionStatus(const AuctionState& auction);
 /// (CallCount is the number of the call that would be next).
 void DecideContract(const AuctionState& auction, int dealer, ContractState& contract);
 
+/// DecideContract for the board's finished auction, and DeclarerVul from the board's
+/// vulnerability. Contract stays 0 when the auction holds no bid.
+void DecideBoardContract(GameState& state);
+
 /// Parses a call as typed: "P"/"Pass", "X"/"Dbl", "XX"/"Rdb", "1C".."7NT" ("1N" for 1NT).
 /// Returns 0 for anything else.
 i16 ParseCallText(const std::string& text);

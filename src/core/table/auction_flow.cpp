@@ -83,8 +83,7 @@ void TableController::AuctionStep() {
       return;
     }
     case AuctionOutcome::Contract: {
-      state_.contract.Contract = 0;
-      DecideContract(auction, dealer, state_.contract);
+      DecideBoardContract(state_);
       if (state_.contract.Contract == 0) {  // no bid found: nothing to play
         EndPassedOut();
         return;
@@ -130,8 +129,6 @@ void TableController::ShowCall(i16 call) {
 
 void TableController::AnnounceContract() {
   if (state_.board.Room == OpenRoom) state_.auction.OpenAuction = state_.auction.Auction;
-  const int vul = state_.board.BoardVul[static_cast<std::size_t>(state_.board.BoardNo)];
-  state_.contract.DeclarerVul = IsSideVulnerable(vul, state_.contract.Declarer) ? i16{1} : i16{0};
   SetPrompt(ContractPrompt(state_.contract));
 }
 
