@@ -11,6 +11,9 @@ namespace kelvara::gui {
 
 void PlaceOnTable(QWidget* window, QWidget* parent, int leftTwips, int topTwips) {
   if (parent == nullptr) return;
+  // X11 window managers put the client area, not the frame, where a window was moved when its
+  // size was still to be worked out at showing; a window sized first keeps the frame's place.
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
   window->move(parent->window()->frameGeometry().topLeft() +
                QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)));
 }

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace kelvara::gui {
 
-/// Moves `window` to the top-left corner of the window of `parent` plus the offsets in twips;
-/// does nothing without a parent.
+/// Moves the frame of `window` to the top-left corner of the window of `parent` plus the
+/// offsets in twips; does nothing without a parent. Called once the window's content is built:
+/// the window takes its size first, so that it is placed by its frame.
 void PlaceOnTable(QWidget* window, QWidget* parent, int leftTwips, int topTwips);
 
 struct OkCancelButtons {

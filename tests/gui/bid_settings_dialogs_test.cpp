@@ -280,8 +280,15 @@ class BidSettingsDialogsTest : public QObject {
     BidSettingsBlock block{};
     TreatmentsDialog dialog(block, kSideNS, &main);
     // 2340 and 965 twips at 15 twips per pixel.
-    QCOMPARE(dialog.pos(), main.frameGeometry().topLeft() + QPoint(156, 64));
+    const QPoint place = main.frameGeometry().topLeft() + QPoint(156, 64);
+    QCOMPARE(dialog.pos(), place);
     QVERIFY(dialog.isModal());
+    // Placed with the size it shows with, so that an X11 window manager places its frame there.
+    const QSize placed = dialog.size();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), placed);
+    QCOMPARE(dialog.pos(), place);
   }
 };
 

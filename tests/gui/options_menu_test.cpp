@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -257,6 +258,28 @@ class OptionsMenuTest : public QObject {
     QPointer<AboutBox> watched(box);
     box->OkButton()->click();
     QTRY_VERIFY(watched.isNull());
+  }
+
+  // Both windows are placed with the size they show with: an X11 window manager places the
+  // frame of such a window where it was moved, and the client area of one still to be sized.
+  void dialogsArePlacedOnTheTableWithTheirFinalSize() {
+    QMainWindow main;
+    main.move(100, 80);
+    main.resize(300, 200);
+    Settings settings;
+    EnvironmentDialog environment(settings, &main);
+    AboutBox about(&main);
+    // 2340 and 1965 twips at 15 twips per pixel.
+    const QPoint place = main.frameGeometry().topLeft() + QPoint(156, 131);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&environment, &about}) {
+      const QSize placed = dialog->size();
+      QCOMPARE(dialog->pos(), place);
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      QCOMPARE(dialog->size(), placed);
+      QCOMPARE(dialog->pos(), place);
+      dialog->hide();
+    }
   }
 
   void programIconIsTheApplicationIconOrTheSuitsMark() {

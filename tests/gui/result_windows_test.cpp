@@ -144,8 +144,12 @@ class ResultWindowsTest : public QObject {
     QCOMPARE(form.Cell(3, ScoreTableOpenBase)->text(), QString("4S*"));
     QCOMPARE(form.Cell(3, ScoreTableOpenBase + 1)->text(), QString("S"));
     QCOMPARE(form.Cell(kScoreTableTotalsRow, ScoreTableOpenBase + ScoreTableRoomImp)->text(), QString(" 11"));
+    // Placed with the size it shows with, so that an X11 window manager places its frame there.
+    const QSize placed = form.size();
+    QCOMPARE(form.pos(), QPoint(0, 53));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), placed);
     SaveShot(&form, "score_form");
     // A click on the title leaves the window open; a click on any cell closes it.
     QTest::mouseClick(form.findChild<QLabel*>("LabelTitle"), Qt::LeftButton);

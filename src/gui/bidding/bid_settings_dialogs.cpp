@@ -77,13 +77,13 @@ BidSettingsDialog::BidSettingsDialog(BidSettingsBlock& block, int side, const ch
   setWindowTitle(QString::fromUtf8(side_ == kSideNS ? captionNS : captionEW));
   setModal(true);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  PlaceOnTable(this, parent, kDialogLeftTwips, kDialogTopTwips);
 }
 
 void BidSettingsDialog::FinishLayout(QLayout* content) {
   const OkCancelButtons buttons = FinishOkCancelDialog(this, content, [this] { Store(); });
   ok_ = buttons.ok;
   cancel_ = buttons.cancel;
+  PlaceOnTable(this, parentWidget(), kDialogLeftTwips, kDialogTopTwips);
 }
 
 i16 BidSettingsDialog::Item(int offset) const {

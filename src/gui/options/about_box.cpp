@@ -65,7 +65,6 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setModal(false);
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint &
                  ~Qt::WindowMinMaxButtonsHint);
-  PlaceOnTable(this, parent, kBoxLeftTwips, kBoxTopTwips);
 
   icon_ = new QLabel(this);
   icon_->setObjectName(QStringLiteral("IconLabel"));
@@ -105,6 +104,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   outer->addSpacing(14);
   outer->addLayout(buttons);
   outer->setSizeConstraint(QLayout::SetFixedSize);
+  PlaceOnTable(this, parent, kBoxLeftTwips, kBoxTopTwips);
 }
 
 AboutBox* ShowAboutBox(QWidget* parent) {

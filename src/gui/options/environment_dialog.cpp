@@ -55,7 +55,6 @@ EnvironmentDialog::EnvironmentDialog(Settings& settings, QWidget* parent)
   setModal(true);
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint &
                  ~Qt::WindowMinMaxButtonsHint);
-  PlaceOnTable(this, parent, kDialogLeftTwips, kDialogTopTwips);
 
   auto* content = new QVBoxLayout;
   for (std::size_t f = 0; f < kFrames.size(); ++f) {
@@ -85,6 +84,7 @@ EnvironmentDialog::EnvironmentDialog(Settings& settings, QWidget* parent)
   const OkCancelButtons buttons = FinishOkCancelDialog(this, content, [this] { Store(); });
   ok_ = buttons.ok;
   cancel_ = buttons.cancel;
+  PlaceOnTable(this, parent, kDialogLeftTwips, kDialogTopTwips);
 }
 
 QRadioButton* EnvironmentDialog::Option(int frame, int value) const {

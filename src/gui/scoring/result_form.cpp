@@ -41,7 +41,7 @@ ResultForm::ResultForm(const char* name, const QString& caption, QWidget* mainFo
   setPalette(colours);
   setFont(HeadingFont());
   const QPoint origin = mainForm ? mainForm->window()->frameGeometry().topLeft() : QPoint(0, 0);
-  move(origin + QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)));
+  place_ = origin + QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(12, 8, 12, 10);
   layout_->setSpacing(6);
@@ -118,6 +118,9 @@ void ResultForm::FinishLayout() {
   buttons->addStretch();
   layout_->addLayout(buttons);
   layout_->setSizeConstraint(QLayout::SetFixedSize);
+  // Sized before it is moved, so that X11 window managers place the frame, not the client area.
+  adjustSize();
+  move(place_);
 }
 
 void ResultForm::CloseOnClick(QWidget* widget) {

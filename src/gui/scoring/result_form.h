@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPoint>
 
 class QFrame;
 class QGridLayout;
@@ -32,8 +33,8 @@ class ResultForm : public QDialog {
   QPushButton* OkButton() const { return ok_; }
 
  protected:
-  /// A form called `name` placed `leftTwips` right of and `topTwips` below the top left
-  /// corner of `mainForm`'s frame (at the top left of the screen when there is none).
+  /// A form called `name` whose frame FinishLayout places `leftTwips` right of and `topTwips`
+  /// below the top left corner of `mainForm`'s frame (of the screen when there is none).
   ResultForm(const char* name, const QString& caption, QWidget* mainForm, int leftTwips, int topTwips);
 
   /// A label named `name` with `text`, in the given look; a click on it closes the window
@@ -45,8 +46,8 @@ class ResultForm : public QDialog {
     QGridLayout* grid;
   };
   Sheet MakeSheet(const char* cellStyle);
-  /// The window's layout, top to bottom; FinishLayout adds the "OK" button under it and
-  /// fixes the window's size.
+  /// The window's layout, top to bottom; FinishLayout adds the "OK" button under it, fixes
+  /// the window's size and places it.
   QVBoxLayout* Layout() const { return layout_; }
   void FinishLayout();
   /// A click on `widget` closes the window.
@@ -61,6 +62,7 @@ class ResultForm : public QDialog {
  private:
   QPushButton* ok_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
+  QPoint place_;  // where FinishLayout puts the frame
 };
 
 /// Object name of element `index` of the control array `array` ("Label7_3").
