@@ -9,13 +9,17 @@
 
 namespace kelvara::gui {
 
-void PlaceOnTable(QWidget* window, QWidget* parent, int leftTwips, int topTwips) {
-  if (parent == nullptr) return;
+void PlaceFrameAt(QWidget* window, const QPoint& place) {
   // X11 window managers put the client area, not the frame, where a window was moved when its
   // size was still to be worked out at showing; a window sized first keeps the frame's place.
   if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-  window->move(parent->window()->frameGeometry().topLeft() +
-               QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)));
+  window->move(place);
+}
+
+void PlaceOnTable(QWidget* window, QWidget* parent, int leftTwips, int topTwips) {
+  if (parent == nullptr) return;
+  PlaceFrameAt(window, parent->window()->frameGeometry().topLeft() +
+                           QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)));
 }
 
 OkCancelButtons FinishOkCancelDialog(QDialog* dialog, QLayout* content, std::function<void()> store) {

@@ -6,14 +6,18 @@
 
 class QDialog;
 class QLayout;
+class QPoint;
 class QPushButton;
 class QWidget;
 
 namespace kelvara::gui {
 
-/// Moves the frame of `window` to the top-left corner of the window of `parent` plus the
-/// offsets in twips; does nothing without a parent. Called once the window's content is built:
-/// the window takes its size first, so that it is placed by its frame.
+/// Moves the frame of the top-level `window` to `place` on the screen. Called once the window's
+/// content is built: the window takes its size first, so that it is placed by its frame.
+void PlaceFrameAt(QWidget* window, const QPoint& place);
+
+/// PlaceFrameAt the top-left corner of the window of `parent` plus the offsets in twips; does
+/// nothing without a parent.
 void PlaceOnTable(QWidget* window, QWidget* parent, int leftTwips, int topTwips);
 
 struct OkCancelButtons {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_parts.h"
 #include "options/help_viewer.h"
 #include "table/card_painter.h"
 #include "table/qt_screen.h"
@@ -136,10 +137,7 @@ HandEditorWindow::HandEditorWindow(QWidget* parent) : QDialog(parent), editor_(*
 
   Render();
   adjustSize();
-  if (parent != nullptr) {
-    move(parent->frameGeometry().topLeft() +
-         QPoint(TwipsToPixels(kOffsetLeftTwips), TwipsToPixels(kOffsetTopTwips)));
-  }
+  PlaceOnTable(this, parent, kOffsetLeftTwips, kOffsetTopTwips);
   Box(0)->setFocus();
 }
 

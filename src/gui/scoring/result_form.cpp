@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_parts.h"
 #include "table/card_painter.h"
 
 namespace kelvara::gui {
@@ -118,9 +119,7 @@ void ResultForm::FinishLayout() {
   buttons->addStretch();
   layout_->addLayout(buttons);
   layout_->setSizeConstraint(QLayout::SetFixedSize);
-  // Sized before it is moved, so that X11 window managers place the frame, not the client area.
-  adjustSize();
-  move(place_);
+  PlaceFrameAt(this, place_);
 }
 
 void ResultForm::CloseOnClick(QWidget* widget) {
